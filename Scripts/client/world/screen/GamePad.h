@@ -1,0 +1,39 @@
+#pragma once
+
+#include "client/platform/Types.h"
+
+namespace kav {
+
+class mGraphics;
+
+/// The on-screen stick of phones: a thumb dragged in a zone at the lower left holds the movement keys.
+class GamePad {
+public:
+    enum class SizeClass { Small, Medium, Large };
+
+    GamePad() = default;
+    explicit GamePad(Size screen);
+
+    void update();
+    void paint(mGraphics& g) const;
+
+    /// The stick is on and follows a press.
+    bool disableCheckDrag() const;
+    /// The stick is on, and the pointer is in its zone or among the buttons at the right edge.
+    bool disableClickMove() const;
+
+    SizeClass sizeClass() const { return sizeClass_; }
+    Rect zone() const { return zone_; }
+
+private:
+    void moveThumb(Point delta);
+
+    SizeClass sizeClass_ = SizeClass::Small;
+    Rect zone_;
+    Point home_;
+    Point centre_;
+    Point thumb_;
+    bool isGamePad = false; ///< A press is being followed.
+};
+
+} // namespace kav

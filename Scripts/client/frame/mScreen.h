@@ -1,0 +1,42 @@
+#pragma once
+
+#include "client/platform/Ref.h"
+
+namespace kav {
+
+class Command;
+class mGraphics;
+
+/// Base of every screen: three soft keys, drawn in the command bar and fired by key or tap.
+class mScreen : public virtual Object {
+public:
+    /// Values of `keyTouch`. The in-game screen numbers its own controls after these.
+    static constexpr int TOUCH_NONE = -1, TOUCH_LEFT = 0, TOUCH_CENTER = 1, TOUCH_RIGHT = 2;
+
+    struct Shared {
+        int ITEM_HEIGHT = 0;
+        int cmdW = 68;
+        int cmdH = 26;
+        int keyTouch = TOUCH_NONE; ///< The control under a held pointer.
+        int keyMouse = TOUCH_NONE; ///< The in-game control under the mouse.
+    };
+    static Shared& shared();
+
+    /// Whether a tap was just released on the command.
+    static bool getCmdPointerLast(const Ref<Command>& cmd);
+
+    Ref<Command> left;
+    Ref<Command> center;
+    Ref<Command> right;
+    Ref<Command> cmdClose;
+
+    /// Makes this the current screen. A Ref or the client must own it.
+    virtual void switchToMe();
+    virtual void unLoad() {}
+    virtual void keyPress(int /*keyCode*/) {}
+    virtual void update() {}
+    virtual void updateKey();
+    virtual void paint(mGraphics& g);
+};
+
+} // namespace kav

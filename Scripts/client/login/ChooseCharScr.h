@@ -1,0 +1,45 @@
+#pragma once
+
+#include "client/frame/mScreen.h"
+#include "client/platform/Table.h"
+#include "client/platform/Types.h"
+#include "client/ui/IActionListener.h"
+
+#include <string>
+
+namespace kav {
+
+struct PlayerData {
+    int playerID = 0;
+    std::string name;
+    int head = 0;
+    int body = 0;
+    int leg = 0;
+    int64_t powpoint = 0;
+};
+
+/// Lists the account's characters and enters the game with one of them.
+class ChooseCharScr : public mScreen, public IActionListener {
+public:
+    ChooseCharScr();
+
+    Table<PlayerData> playerData;
+    int focus = 0;
+    Table<Ref<Command>> vc_players;
+
+    /// Shows the screen with a new list.
+    void updateChooseCharacter(Table<PlayerData> players);
+
+    void switchToMe() override;
+    void update() override;
+    void paint(mGraphics& g) override;
+    void perform(int idAction, const std::any& p) override;
+
+private:
+    Rect rowBox(int row) const;
+    void paintRow(mGraphics& g, int row) const;
+
+    Rect rectPanel;
+};
+
+} // namespace kav

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kav {
+
+class Controller;
+
+void registerLoginMessages(Controller& controller);
+
+} // namespace kav

@@ -87,7 +87,7 @@ struct FixedTable {
     constexpr const T* begin() const { return items; }
     constexpr const T* end() const { return items + N; }
 
-    constexpr bool operator==(const FixedTable&) const = default;
+    bool operator==(const FixedTable&) const = default;
 
 private:
     static constexpr std::int64_t checkedIndex(std::int64_t index) {

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "client/platform/MyVector.h"
+#include "client/platform/Table.h"
+#include "client/ui/InfoItem.h"
+
+#include <string_view>
+
+namespace kav {
+
+class Image;
+class mGraphics;
+
+/// A speech bubble that shows its queued texts one after another.
+class Info {
+public:
+    enum Kind {
+        SPEECH = 0,
+        /// Paints nothing, and blocks the queue until it is released.
+        PLACEHOLDER = 1,
+        WORLD_CHAT = 3,
+    };
+    static constexpr int MIN_STAY = 70;
+    static constexpr int PLACEHOLDER_STAY = 10'000'000;
+    static constexpr int MAX_QUEUED = 11;
+
+    void addInfo(std::string_view s, int kind, Ref<Char> sender = nullptr, bool isChatServer = false);
+    void update();
+    /// The box stands above (x, y), with its pointer on the side given by `dir`.
+    void paint(mGraphics& g, int x, int y, int dir) const;
+    void hide();
+    /// Removes the oldest items and puts the next on show.
+    void dropOldest(int count);
+
+    MyVector<InfoItem> infoWaitToShow;
+    /// The item on show; it stays set after the queue has emptied.
+    Ref<InfoItem> info;
+    Table<std::string> says;
+    int sayWidth = 100;
+    /// The steps that the item on show has stayed.
+    int time = 0;
+    /// The kind of the item added last.
+    int type = SPEECH;
+    // The box, relative to the anchor.
+    int X = 0;
+    int Y = 0;
+    int W = 0;
+    int H = 0;
+
+private:
+    void showFirst();
+    void paintSpeech(mGraphics& g, int dir) const;
+    void paintWorldChat(mGraphics& g) const;
+};
+
+} // namespace kav

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "client/ui/Command.h"
+
+namespace kav {
+
+/// An empty window that a hot key toggles over the game.
+class NewBagUI {
+public:
+    static NewBagUI& GI();
+
+    void OpenBag() { isShow = !isShow; }
+    void Paint(mGraphics& g) const;
+
+    bool isShow = false;
+};
+
+} // namespace kav

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "client/platform/Ref.h"
+#include "client/platform/Table.h"
+
+#include <string>
+
+namespace kav {
+
+class Command;
+class Image;
+class mGraphics;
+
+/// The soft-key bar and the frames of dialogs.
+class Paint {
+public:
+    static constexpr int COLORBACKGROUND = 0xF0E6C3;
+
+    struct Shared {
+        /// The height kept free for tabs and soft keys.
+        int hTab = 24;
+        FixedTable<Ref<Image>, 6> goc;
+    };
+    static Shared& shared();
+    static void loadbg();
+
+    /// A command that has a position is drawn there as a button, any other as a key at the bottom edge.
+    static void paintCmdBar(mGraphics& g, const Ref<Command>& left, const Ref<Command>& center,
+                            const Ref<Command>& right);
+    static void paintInputDlg(mGraphics& g, int x, int y, int w, int h, const Table<std::string>& lines);
+    static void paintFrame(int x, int y, int w, int h, mGraphics& g);
+    static void paintPopUp(int x, int y, int w, int h, mGraphics& g);
+    static void paintFrameSimple(int x, int y, int w, int h, mGraphics& g);
+};
+
+} // namespace kav

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "client/ui/IActionListener.h"
+#include "client/world/monsters/Npc.h"
+
+namespace kav {
+
+class myReader;
+class PopUp;
+
+/// The tree at home, on which beans grow.
+class MagicTree : public Npc, public IActionListener {
+public:
+    /// Also puts up the tree's sign.
+    MagicTree(int npcId, int status, int cx, int cy, int templateId, int avatar);
+
+    void readState(myReader& reader);
+    /// Lets the beans fly off until `beansLeft` remain.
+    void harvest(int beansLeft, int countdown);
+
+    void update() override;
+    void paint(mGraphics& g) override;
+    void perform(int idAction, const std::any& p) override;
+
+    int id = 0; ///< The tree's small image; 0 until the server has described it.
+    int level = 0;
+    int currPeas = 0;
+    int maxPeas = 0;
+    bool isUpdate = false; ///< It is being upgraded.
+    bool isPeasEffect = false;
+    std::string name;
+    Ref<PopUp> p;
+
+private:
+    bool isCounting() const;
+    Point beanPoint(int index) const;
+    void refreshWhenDue();
+    void rebuildSign();
+    void updateHarvest();
+
+    Ref<Image> pea;
+    Table<Point> peaPositions; ///< From the top left corner of the picture.
+    int remainPeas = 0;
+    int delay = 0;
+    bool waitToUpdate = false;
+    bool isUpdateTree = false;
+};
+
+} // namespace kav

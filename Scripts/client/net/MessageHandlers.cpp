@@ -1,0 +1,31 @@
+#include "client/net/Controller.h"
+
+// Each area handles its own messages, in a source beside what they change. This is the list of them all.
+#define KAV_REGISTER(registerArea)                                                                                     \
+    void registerArea(Controller&);                                                                                    \
+    registerArea(controller)
+
+namespace kav {
+
+void registerMessageHandlers(Controller& controller) {
+    // net/
+    KAV_REGISTER(registerGeneralMessages);
+    KAV_REGISTER(registerGameDataMessages);
+    KAV_REGISTER(registerResourceMessages);
+
+    // login/
+
+    // ui/
+
+    // ui/panel/
+
+    // world/map/, world/screen/
+
+    // world/character/, world/combat/
+
+    // world/monsters/, world/items/, world/effects/, world/side/
+
+    // Mod/
+}
+
+} // namespace kav

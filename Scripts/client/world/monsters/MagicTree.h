@@ -5,6 +5,7 @@
 
 namespace kav {
 
+class Image;
 class myReader;
 class PopUp;
 
@@ -20,7 +21,7 @@ public:
 
     void update() override;
     void paint(mGraphics& g) override;
-    void perform(int idAction, const std::any& p) override;
+    void perform(int idAction, const ActionParam& param) override;
 
     int id = 0; ///< The tree's small image; 0 until the server has described it.
     int level = 0;

@@ -67,6 +67,9 @@ public:
     /// Draws the small arrow that marks a focus, with its tip at the point.
     static void paintFocusArrow(mGraphics& g, int x, int y);
 
+    /// One step of a character's pet: it keeps beside its owner.
+    static void updateMobMe(Char& owner);
+
     static Ref<BigBoss> getBigBoss();
     static Ref<BigBoss2> getBigBoss2();
     static Ref<BachTuoc> getBachTuoc();

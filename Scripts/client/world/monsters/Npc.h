@@ -39,6 +39,8 @@ public:
     int idItem = -1; ///< Of a temporary NPC that asks whether to pick up an item; otherwise -1.
     Table<int> duahau;
     int duaHauIndex = 0;
+    int avatar = 0;  ///< The small image of its portrait.
+    int seconds = 0; ///< Left of its countdown.
 
 protected:
     bool isFocused() const;

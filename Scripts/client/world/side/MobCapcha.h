@@ -11,6 +11,7 @@ class Image;
 class mGraphics;
 
 /// The creature that hovers by the own character until the text in its picture has been typed.
+/// `GameScr::mobCapcha` tells whether it is there.
 class MobCapcha {
 public:
     static MobCapcha& gI();
@@ -20,10 +21,6 @@ public:
     void attack() { isAttack = true; }
     /// It bursts at the next update.
     void burst() { explode = true; }
-    /// It is gone at once; for the end of a session.
-    void dismiss() { present = false; }
-    /// While it is, no attack starts, and it takes the skill bar's place and every typed character.
-    bool isPresent() const { return present; }
 
     /// Shows a typed character and sends it.
     void type(char32_t character);
@@ -46,7 +43,6 @@ private:
     Ref<Image> imgCapcha;
     std::u32string strCapcha;
     int pressedKey = -1;
-    bool present = false;
     bool isAttack = false;
     bool explode = false;
     int delay = 0;

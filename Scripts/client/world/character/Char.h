@@ -25,7 +25,7 @@ class ChatPopup;
 class Clan;
 class Command;
 class Effect;
-class EffectCharPaint;
+struct EffectCharPaint;
 class EffectPaint;
 class Info;
 class Item;

@@ -62,9 +62,9 @@ public:
     };
 
     struct SheetInfo {
-        int width = 0;
-        int stripHeight = 0;
-        int frames = 0;
+        int width;
+        int stripHeight;
+        int frames;
     };
     /// The frames of "/e/e_" + id + ".png", by id; zeros for a sheet without frames.
     static constexpr FixedTable<SheetInfo, 27> arrInfoEff{{

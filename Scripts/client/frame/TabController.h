@@ -1,0 +1,34 @@
+#pragma once
+
+#include "client/platform/Ref.h"
+
+#include <string_view>
+
+namespace kav {
+
+class mGraphics;
+class TabCommand;
+
+/// The tab button in the top right corner, and the menu of the three tabs that it opens.
+class TabController {
+public:
+    static TabController& gI();
+
+    /// Names this client's tab after its character, or after its number alone when `reset` or the name is empty.
+    void updateCharName(std::string_view name, bool reset);
+
+    void paint(mGraphics& g);
+    /// Opens the menu when a tap ends on the button, and tells whether it did.
+    bool isPointerHoldInTab();
+    void showTabSelect();
+    /// Shows tab 0, 1 or 2, starting its client the first time. Ignores any other index.
+    void TransferTabIndex(int index);
+
+private:
+    /// Placed on first use, when the screen's size is known.
+    TabCommand& button();
+
+    Ref<TabCommand> firstCommand;
+};
+
+} // namespace kav

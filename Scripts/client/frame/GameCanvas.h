@@ -48,6 +48,7 @@ public:
     int h = 0;
     int hw = 0;
     int hh = 0;
+    int transY = 0; ///< How far down the map's background shifts the figures of the world.
 
     // Screens
     Ref<mScreen> currentScreen;

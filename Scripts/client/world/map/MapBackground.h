@@ -17,9 +17,6 @@ public:
     static MapBackground& gI();
 
     static constexpr int MAX_LAYERS = 5;
-    static constexpr FixedTable SKYCOLOR{0x18B0F8, 0x1D92B6, 0x00A9E0, 0xF8F870, 0x18D89C, 0x31E8F7,
-                                         0x369493, 0x6ACEAD, 0xDEB06B, 0x82A7B8, 0xF48B8C, 0x101010,
-                                         0xD4E6EB, 0xE8F8F8, 0x18D89C, 0x282848, 0x3E3E3E};
 
     struct Layer {
         Ref<Image> image; ///< Null when the picture is missing.
@@ -38,7 +35,7 @@ public:
     void loadBG(int typeBG);
     void paintBGGameScr(mGraphics& g);
     /// The colour at the top of the farthest layer.
-    int farthestColorTop() const { return layers.empty() ? SKYCOLOR[SKYCOLOR.size() - 1] : layers.back().colorTop; }
+    int farthestColorTop() const;
 
     int typeBg = 0;
     bool isLoadBGok = false;
@@ -52,7 +49,7 @@ public:
 private:
     class Painter;
 
-    void loadLayers();
+    void loadLayers(int count);
     void getYBackground();
     void placeSuns();
     void placeClouds();

@@ -11,6 +11,7 @@ namespace kav {
 class BgItem;
 class Image;
 class mGraphics;
+class myReader;
 class Waypoint;
 
 /// The current map: its identity, its grid of tiles and its exits. Positions are map pixels unless said otherwise.
@@ -127,7 +128,7 @@ public:
     bool mapPhuBang() const;
 
     /// Takes a grid in the map file's format. Answers false, and changes nothing, when it is cut short.
-    bool loadGrid(ByteView file);
+    bool loadGrid(myReader& file);
     /// False when the application has no such map.
     bool loadMapFromResource(int id);
     /// Gives the cells their types. A tile set without rules ends the application.

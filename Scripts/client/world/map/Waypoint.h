@@ -22,7 +22,7 @@ public:
 
     /// All four edges count as inside.
     bool contains(int x, int y) const { return x >= minX && x <= maxX && y >= minY && y <= maxY; }
-    void perform(int idAction, const std::any& p) override;
+    void perform(int idAction, const ActionParam& p) override;
 
     int minX, minY, maxX, maxY;
     bool isEnter;   ///< An entrance, which is used rather than walked through.

@@ -5,14 +5,14 @@
 #include "client/platform/Table.h"
 #include "client/platform/Types.h"
 #include "client/ui/IChatable.h"
+#include "client/world/character/PKFlag.h"
 #include "client/world/screen/GamePad.h"
 
-#include <any>
-#include <optional>
 #include <string>
 
 namespace kav {
 
+class ActionParam;
 class Char;
 class Command;
 class Controller;
@@ -40,22 +40,6 @@ public:
     static constexpr int numSkill = 10;
     using SkillBar = FixedTable<Ref<Skill>, numSkill>;
 
-    /// The picture of a team flag.
-    struct PKFlag {
-        int cflag = 0;
-        int IDimageFlag = 0;
-    };
-
-    struct Zone {
-        int id = 0;
-        int pts = 0; ///< Load level, 0..2.
-        int numPlayer = 0;
-        int maxPlayer = 0;
-        std::optional<std::string> rankName1, rankName2;
-        int rank1 = 0;
-        int rank2 = 0;
-    };
-
     // Life cycle
     /// Once, at the client's start: pictures, commands and the stick.
     void loadBg();
@@ -75,15 +59,14 @@ public:
     void onChatFromMe(const std::string& text, const std::string& to) override;
     void onCancelChat() override;
     /// Carries out the commands without a listener: see ScreenActions.h.
-    void actionPerform(int idAction, const std::any& p);
+    void actionPerform(int idAction, const ActionParam& p);
 
     bool isPaint = true;
     bool isPaintOther = false; ///< Another view covers the world: no camera step and no heads-up display.
-    bool isLoadAllData = false;
-    int isPaintRada = 1; ///< The info bar shows while this is 1.
-    int lockTick = 0;    ///< Steps until messages are read again.
-    int tickMove = 0;    ///< Position reports since the last report of their timing.
-    int countEff = 0;    ///< Effects painted in this frame.
+    int isPaintRada = 1;       ///< The info bar shows while this is 1.
+    int lockTick = 0;          ///< Steps until messages are read again.
+    int tickMove = 0;          ///< Position reports since the last report of their timing.
+    int countEff = 0;          ///< Effects painted in this frame.
     int typeActive = 0;
 
     // The world
@@ -93,7 +76,6 @@ public:
     MyVector<ItemMap> vItemMap;
     MyVector<ItemTime> textTime;
     Table<PKFlag> vFlag;
-    Table<Zone> zones;
     Ref<MagicTree> magicTree;
     Ref<InfoPhuBan> phuban_Info;
 

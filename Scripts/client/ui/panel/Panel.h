@@ -7,7 +7,6 @@
 #include "client/ui/IActionListener.h"
 #include "client/ui/IChatable.h"
 
-#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,16 +19,18 @@ class ChatPopup;
 class ChatTextField;
 class Command;
 class Image;
-class InfoItem;
 class Item;
 class PanelDetail;
 class mFont;
 class mGraphics;
 class PanelList;
+class PanelPrompt;
 class PanelView;
 class TabClanIcon;
 struct GameInfo;
+struct InfoItem;
 struct PanelLayout;
+enum class Leaving;
 
 /// The side panel: one frame (slide, tabs, list, header, money) around the views of the current `type`.
 /// PanelTypes.cpp says which views each type has.
@@ -122,7 +123,7 @@ public:
     static int getCompare(Item& item);
     static std::string formatLargeNumber(int64_t value);
     /// The font of a colour id: a big number font for type 0, else a small bold one.
-    static mFont& setTextColor(int id, int type);
+    static mFont setTextColor(int id, int type);
 
     explicit Panel(Position position = LEFT);
     ~Panel() override;
@@ -156,7 +157,7 @@ public:
     void updateScroolMouse(int steps);
     void paint(mGraphics& g);
 
-    void perform(int idAction, const std::any& p) override;
+    void perform(int idAction, const ActionParam& p) override;
     void onChatFromMe(const std::string& text, const std::string& to) override;
     void onCancelChat() override;
 
@@ -187,16 +188,15 @@ public:
     // For the views
     PanelList& list() const { return *list_; }
     PanelDetail& detail() const { return *detail_; }
+    PanelPrompt& prompt() const { return *prompt_; }
     /// The view of the current tab; null until a type was set.
     Ref<PanelView> view() const;
     int tabCount() const;
     Rect listArea() const { return {xScroll, yScroll, wScroll, hScroll}; }
-    /// Sets the current tab's list up again.
+    /// Sets the current tab up afresh, with nothing selected.
     void setUpTab();
     /// Slides out and then acts, unless the closing is refused or another view comes first.
     void hideThen(std::function<void()> act);
-    /// Fires the selected row after so many updates.
-    void fireIn(int updates);
     /// Puts a new panel of that type on the right of the screen.
     static void openSecond(Type type);
 
@@ -221,26 +221,36 @@ public:
     Ref<Char> charMenu; ///< Whom the player menu is about.
 
 private:
-    struct Motion;
-
     void place();
-    void leaveView(bool quietly);
-    bool beginClosing();
+    void placeTabs();
+    void leaveView(Leaving how);
+    bool beginClosing(Leaving how);
     void finishClosing();
-    void endViewState();
+    void slideOut();
     void slide();
-    void runPendingFire();
+    void vanish();
     bool updateFrameKeys();
-    void updateKeyInTabBar();
+    void updateTabKeys(PanelView& shown);
+    void updateTabTaps();
     void selectTab(int index);
-    void paintTopInfo(mGraphics& g, PanelView& view) const;
+    Rect tabBox(int index) const { return {startTabPos + TAB_W * index, 52, TAB_W - 1, 25}; }
+    void paintTopInfo(mGraphics& g, PanelView& shown) const;
     void paintBottomMoneyInfo(mGraphics& g) const;
-    void paintTab(mGraphics& g) const;
+    void paintTitle(mGraphics& g) const;
+    void paintTab(mGraphics& g, int index) const;
 
     std::unique_ptr<PanelLayout> layout_;
     std::unique_ptr<PanelList> list_;
     std::unique_ptr<PanelDetail> detail_;
-    std::unique_ptr<Motion> motion_;
+    std::unique_ptr<PanelPrompt> prompt_;
+
+    FixedTable<int, TYPE_COUNT> lastTabIndex;
+    int keyTouchTab = -1; ///< The tab under the pointer.
+    int cmtoX = 0;
+    int cmdx = 0;
+    bool isClose = false; ///< It is sliding out.
+    bool hasTakenKeys = false;
+    std::function<void()> afterSlideOut;
 };
 
 } // namespace kav

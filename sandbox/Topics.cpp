@@ -1,0 +1,44 @@
+#include "sandbox/Topics.h"
+
+#include "sandbox/Downloads.h"
+#include "sandbox/GameData.h"
+#include "sandbox/Login.h"
+#include "sandbox/world/Chat.h"
+#include "sandbox/world/Figures.h"
+#include "sandbox/world/Items.h"
+#include "sandbox/world/Maps.h"
+#include "sandbox/world/Npcs.h"
+#include "sandbox/world/Presence.h"
+#include "sandbox/world/Skills.h"
+#include "sandbox/world/Sprites.h"
+#include "sandbox/world/Tasks.h"
+
+namespace sandbox {
+
+void installTopics(Server& server) {
+    // Getting into the game
+    installDownloads(server);
+    installGameData(server);
+    installLogin(server);
+
+    // The world
+    installSprites(server);
+    installMaps(server);
+    installPresence(server);
+    installChat(server);
+    installNpcs(server);
+    installTasks(server);
+    installItems(server);
+    installFigures(server);
+
+    // Skills and conditions
+    installSkills(server);
+
+    // Monsters and loot
+
+    // Belongings, trade and company
+
+    // Scenery and side shows
+}
+
+} // namespace sandbox

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sandbox {
+
+class Server;
+
+void installTopics(Server& server);
+
+} // namespace sandbox

@@ -1,0 +1,110 @@
+#include "sandbox/world/Items.h"
+
+#include <algorithm>
+
+namespace sandbox {
+namespace {
+
+constexpr int BEAN_RECOVERY = 300;
+constexpr int64_t GOLD_BAR_WORTH = 37'000'000;
+
+struct ItemUses {
+    std::map<int, ItemUse> byKind;
+};
+
+void addOptions(Catalog& catalog) {
+    catalog.options.insert({
+        {option::DAMAGE, {"Tấn công+#"}},
+        {option::HP, {"HP+#"}},
+        {option::MP, {"KI+#"}},
+        {option::CRITICAL, {"Chí mạng+#%"}},
+        {option::NO_TRADE, {"Không thể giao dịch"}},
+        {option::STAR, {"Ấn sao"}},
+        {option::ARMOUR, {"Giáp+#"}},
+        {option::RECOVERY, {"Hồi # HP và KI"}},
+        {option::UPGRADE, {"Cấp #"}},
+        {option::DAYS_LEFT, {"Hạn sử dụng # ngày"}},
+        {option::STARS_FILLED, {"# sao đã ép"}},
+        {option::STAR_SLOTS, {"# sao pha lê"}},
+    });
+}
+
+void addItems(Catalog& catalog, const Art& art) {
+    const auto add = [&](int id, ItemKind::Type type, std::string_view icon, std::string name, std::string use) {
+        const bool stacks = type > ItemKind::DISGUISE;
+        return &(catalog.items[id] = {std::move(name), std::move(use), type, art.icon(icon), -1, stacks});
+    };
+    constexpr FixedTable<Look, RACE_COUNT> OUTFITS{{{-1, 1, 2}, {-1, 12, 13}, {-1, 7, 8}}};
+    for (int race = 0; race < RACE_COUNT; ++race) {
+        const std::string& land = catalog.races[race].name;
+        ItemKind* shirt =
+            add(item::SHIRT + race, ItemKind::SHIRT, text::concat("shirt", race), "Áo " + land, "Giảm sát thương");
+        ItemKind* trousers =
+            add(item::TROUSERS + race, ItemKind::TROUSERS, text::concat("trousers", race), "Quần " + land, "Tăng HP");
+        shirt->race = trousers->race = race;
+        shirt->part = OUTFITS[race].body;
+        trousers->part = OUTFITS[race].leg;
+    }
+    add(item::GLOVES, ItemKind::GLOVES, "gloves", "Găng da", "Tăng sức đánh");
+    add(item::SHOES, ItemKind::SHOES, "shoes", "Giày lữ hành", "Tăng KI");
+    add(item::RADAR, ItemKind::RADAR, "compass", "La bàn", "Tăng chí mạng");
+    add(item::BEAN, ItemKind::BEAN, "bean", "Đậu thần", "Hồi phục HP và KI");
+    add(item::GOLD, ItemKind::GOLD, "coins", "Vàng", "");
+    add(item::GEM, ItemKind::GEM, "gem", "Ngọc", "");
+    add(item::LOCKED_GEM, ItemKind::LOCKED_GEM, "ruby", "Hồng ngọc", "");
+    add(item::CAPSULE, ItemKind::SUNDRY, "ticket", "Capsule", "Đưa bạn đến nơi đã chọn");
+    add(item::VIP_CAPSULE, ItemKind::SUNDRY, "goldTicket", "Capsule đặc biệt", "Dùng mãi không hết");
+    add(item::STONE_SHARD, ItemKind::SUNDRY, "shard", "Mảnh đá vụn", "Nguyên liệu nâng cấp");
+    add(item::EARRING, ItemKind::SUNDRY, "earring", "Bông tai", "Hợp thể với đệ tử");
+    add(item::GOLD_BAR, ItemKind::SUNDRY, "goldBar", "Thỏi vàng", "Dùng để đổi lấy vàng");
+}
+
+void equipNewCharacter(const Catalog& catalog, Player& player) {
+    player.worn[ItemKind::SHIRT] = Item{item::SHIRT + player.race, 1, {{option::ARMOUR, 5}}};
+    player.worn[ItemKind::TROUSERS] = Item{item::TROUSERS + player.race, 1, {{option::HP, 50}}};
+    store(player.bag, {item::BEAN, 20, {{option::RECOVERY, BEAN_RECOVERY}}}, catalog);
+}
+
+} // namespace
+
+void installItems(Server& server) {
+    addOptions(server.catalog);
+    addItems(server.catalog, server.art);
+    server.characterCreated.listen(std::bind_front(equipNewCharacter, std::cref(server.catalog)));
+
+    onItemUsed(server, item::BEAN, [&server](Player& player, int slot) {
+        take(player.bag, slot);
+        player.send(bagPacket(player));
+        setVitals(server, player, player.hp + BEAN_RECOVERY, player.mp + BEAN_RECOVERY);
+    });
+    onItemUsed(server, item::GOLD_BAR, [](Player& player, int slot) {
+        take(player.bag, slot);
+        player.gold += GOLD_BAR_WORTH;
+        player.send(bagPacket(player));
+        player.send(moneyPacket(player));
+    });
+}
+
+void onItemUsed(Server& server, int kind, ItemUse use) {
+    server.state<ItemUses>().byKind[kind] = std::move(use);
+}
+
+bool useItem(Server& server, Player& player, int slot) {
+    const auto& uses = server.state<ItemUses>().byKind;
+    const auto item = player.bag.valueOr(slot);
+    if (!item || !uses.contains(item->kind))
+        return false;
+    uses.at(item->kind)(player, slot);
+    return true;
+}
+
+void setVitals(Server& server, Player& player, int hp, int mp) {
+    player.hp = std::clamp(hp, 0, player.maxHp);
+    player.mp = std::clamp(mp, 0, player.maxMp);
+    player.send(Packet(Cmd::SUB_COMMAND, Cmd::ME_LOAD_HP).i32(player.hp));
+    player.send(Packet(Cmd::SUB_COMMAND, Cmd::ME_LOAD_MP).i32(player.mp));
+    server.sendAround(player,
+                      Packet(Cmd::SUB_COMMAND, Cmd::PLAYER_LOAD_LEVEL).i32(player.id).i32(player.hp).i32(player.maxHp));
+}
+
+} // namespace sandbox

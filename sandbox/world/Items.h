@@ -1,0 +1,55 @@
+#pragma once
+
+#include "sandbox/Server.h"
+
+namespace sandbox {
+
+namespace item {
+enum : int {
+    SHIRT = 0,    ///< Plus the race.
+    TROUSERS = 6, ///< Plus the race.
+    RADAR = 12,
+    BEAN = 13,
+    GLOVES = 21,
+    SHOES = 27,
+    GOLD = 76,
+    GEM = 77,
+    CAPSULE = 193,
+    VIP_CAPSULE = 194,
+    STONE_SHARD = 225,
+    EARRING = 454,
+    GOLD_BAR = 457,
+    LOCKED_GEM = 861,
+};
+}
+
+namespace option {
+enum : int {
+    DAMAGE = 0,
+    HP = 6,
+    MP = 7,
+    CRITICAL = 14,
+    NO_TRADE = 30,
+    STAR = 34,
+    ARMOUR = 47,
+    RECOVERY = 48,
+    UPGRADE = 72,
+    DAYS_LEFT = 93,
+    STARS_FILLED = 102,
+    STAR_SLOTS = 107,
+};
+}
+
+/// The basic items and options, and what a new character owns.
+void installItems(Server& server);
+
+/// What using an item from this bag slot does; it takes the item away itself, if the item is spent.
+using ItemUse = std::function<void(Player&, int slot)>;
+void onItemUsed(Server& server, int kind, ItemUse use);
+/// False when the item has no use.
+bool useItem(Server& server, Player& player, int slot);
+
+/// Sets a character's HP and MP, within their limits, and tells it and those around.
+void setVitals(Server& server, Player& player, int hp, int mp);
+
+} // namespace sandbox

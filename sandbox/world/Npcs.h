@@ -1,0 +1,33 @@
+#pragma once
+
+#include "sandbox/Server.h"
+
+namespace sandbox {
+
+struct MenuRow {
+    std::string caption;
+    /// May be empty: the row then only closes the menu.
+    std::function<void(Player&)> choose;
+};
+
+struct Menu {
+    std::string question;
+    Table<MenuRow> rows;
+};
+
+/// NPCs, their places and their menus, with the pilots and guides that the client's journeys rely on.
+void installNpcs(Server& server);
+
+/// Enters an NPC into the catalog and returns its first menu, to which any topic may add rows.
+Menu& addNpc(Server& server, int id, NpcKind kind, std::string greeting);
+Menu& firstMenuOf(Server& server, int npc);
+/// For an NPC that answers a tap with something else than its first menu.
+void onNpcTapped(Server& server, int npc, std::function<void(Player&)> answer);
+/// Stands an NPC on the ground of a map.
+void placeNpc(Server& server, int npc, int map, int x);
+
+/// Opens a menu; the player's next choice at this NPC is one of its rows.
+void offer(Server& server, Player& player, int npc, Menu menu);
+int avatarOf(const Server& server, int npc);
+
+} // namespace sandbox

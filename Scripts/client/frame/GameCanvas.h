@@ -5,9 +5,9 @@
 #include "client/frame/mScreen.h"
 #include "client/platform/Table.h"
 #include "client/platform/Types.h"
+#include "client/ui/ActionParam.h"
 #include "client/ui/IActionListener.h"
 
-#include <any>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,7 +22,6 @@ class InputDlg;
 class LoginScr;
 class Menu;
 class MsgDlg;
-class Paint;
 class Panel;
 class RegisterScreen;
 class ServerListScreen;
@@ -67,7 +66,6 @@ public:
     Ref<Panel> panel;
     Ref<Panel> panel2;
     bool isFocusPanel2 = false;
-    Ref<Paint> paintz;
 
     // Keys
     FixedTable<bool, KeySlot::COUNT> keyPressed; ///< Cleared by whoever acts on it.
@@ -148,8 +146,8 @@ public:
     // Connection (GameCanvasConnection.cpp)
     void connect();
     void connect2();
-    void onDisconnected();
-    void onConnectionFail();
+    void onDisconnected(bool isMain);
+    void onConnectionFail(bool isMain);
     void doResetToLoginScr(Ref<mScreen> screen);
 
     // Dialogs (GameCanvasDialogs.cpp, GameCanvasActions.cpp)
@@ -158,13 +156,13 @@ public:
     void startWaitDlg(std::string_view info);
     /// Shows the loading screen; no dialog opens.
     void startWaitDlg();
-    void startOK(std::string_view info, int actionID, std::any p = {});
-    void startOK2(std::string_view info, int actionID, std::any p = {});
+    void startOK(std::string_view info, int actionID, ActionParam p = {});
+    void startOK2(std::string_view info, int actionID, ActionParam p = {});
     void startYesNoDlg(std::string_view info, Ref<Command> cmdYes, Ref<Command> cmdNo);
-    void startYesNoDlg(std::string_view info, int iYes, std::any pYes, int iNo, std::any pNo);
+    void startYesNoDlg(std::string_view info, int iYes, ActionParam pYes, int iNo, ActionParam pNo);
     void endDlg();
     bool isWaiting() const;
-    void perform(int idAction, const std::any& p) override;
+    void perform(int idAction, const ActionParam& p) override;
 
     // Input (GameCanvasInput.cpp)
     void keyPressedz(int keyCode);
@@ -217,12 +215,13 @@ private:
     void updatePanels();
     void updateLoadingState();
     void updateTicker();
-    void handleConnectionEvents();
+    void updateResume();
     void paintWidgets(mGraphics& g);
     void paintTicker(mGraphics& g) const;
 
     Ref<mGraphics> graphics_;
     Ref<Image> spinner_;
+    Ref<IActionListener> adsScr;
     int64_t timeTickEff1 = 0;
     int64_t timeTickEff2 = 0;
     bool wasLoading_ = false;

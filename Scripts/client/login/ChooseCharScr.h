@@ -33,7 +33,7 @@ public:
     void switchToMe() override;
     void update() override;
     void paint(mGraphics& g) override;
-    void perform(int idAction, const std::any& p) override;
+    void perform(int idAction, const ActionParam& p) override;
 
 private:
     Rect rowBox(int row) const;

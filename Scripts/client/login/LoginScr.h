@@ -18,17 +18,14 @@ public:
         int timeLogin = 0; ///< Seconds until the login that the server has put off.
         int64_t lastTimeLogin = 0;
 
-        // The game data that an accepted login still waits for
-        bool isUpdateAll = false;
-        bool isUpdateData = false;
-        bool isUpdateMap = false;
-        bool isUpdateSkill = false;
-        bool isUpdateItem = false;
+        // The registration that waits for the server's answer
+        std::string userRe;
+        std::string passRe;
     };
     static Shared& shared();
 
     /// The server has accepted the login: stores or forgets the typed account, confirms it to the saved accounts and
-    /// empties the records of the other kind of login. The game data's flags are the caller's.
+    /// empties the records of the other kind of login.
     static void onLoginAccepted();
 
     LoginScr();
@@ -55,7 +52,7 @@ public:
     void update() override;
     void updateKey() override;
     void paint(mGraphics& g) override;
-    void perform(int idAction, const std::any& p) override;
+    void perform(int idAction, const ActionParam& p) override;
 
 private:
     void doMenu();

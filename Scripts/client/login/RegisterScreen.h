@@ -11,7 +11,7 @@ public:
 
     void update() override;
     void updateKey() override;
-    void perform(int idAction, const std::any& p) override;
+    void perform(int idAction, const ActionParam& p) override;
 
 private:
     void send();

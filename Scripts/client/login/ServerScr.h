@@ -18,7 +18,7 @@ public:
     void update() override;
     void updateKey() override;
     void paint(mGraphics& g) override;
-    void perform(int idAction, const std::any& p) override;
+    void perform(int idAction, const ActionParam& p) override;
 
 private:
     void listServers();

@@ -16,6 +16,9 @@ void registerMessageHandlers(Controller& controller) {
     // login/
 
     // ui/
+    KAV_REGISTER(registerMenuMessages);
+    KAV_REGISTER(registerDialogMessages);
+    KAV_REGISTER(registerNoticeMessages);
 
     // ui/panel/
 

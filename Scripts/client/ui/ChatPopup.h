@@ -17,6 +17,9 @@ public:
     static constexpr int UNTIL_CLOSED = 100000;
     /// Stars from this index on have a picture of their own.
     static constexpr int numSlot = 7;
+    static constexpr int LINE_HEIGHT = 12;
+    /// The NPC that also carries the notices.
+    static constexpr int MASCOT_ID = 5;
 
     enum Action { OPEN_LINK = 1000, CLOSE_SERVER_BOX = 1001, NEXT_PAGE = 8000 };
 
@@ -93,9 +96,14 @@ private:
     struct Look;
 
     void place();
+    void placeAboveButtons();
+    void standOn(int bottom, int textLift);
     bool isPlaced() const;
+    void scrollTextBy(int pixels) const;
     void scrollClippedText();
     void updateButtons();
+    static void turnPage();
+    static void closeServerBox();
     std::string countdownText(const std::string& line);
     void paintLines(mGraphics& g, const Look& look);
     void paintStars(mGraphics& g) const;

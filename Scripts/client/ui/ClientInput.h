@@ -31,6 +31,7 @@ public:
 
 private:
     void submit();
+    void leave();
 };
 
 } // namespace kav

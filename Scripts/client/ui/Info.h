@@ -24,6 +24,11 @@ public:
     static constexpr int PLACEHOLDER_STAY = 10'000'000;
     static constexpr int MAX_QUEUED = 11;
 
+    struct Shared {
+        /// The pointer below the box.
+        Ref<Image> gocnhon;
+    };
+
     void addInfo(std::string_view s, int kind, Ref<Char> sender = nullptr, bool isChatServer = false);
     void update();
     /// The box stands above (x, y), with its pointer on the side given by `dir`.
@@ -33,7 +38,7 @@ public:
     void dropOldest(int count);
 
     MyVector<InfoItem> infoWaitToShow;
-    /// The item on show; it stays set after the queue has emptied.
+    /// The item on show; null while the queue is empty.
     Ref<InfoItem> info;
     Table<std::string> says;
     int sayWidth = 100;

@@ -10,7 +10,8 @@ namespace kav {
 class Char;
 
 /// One queued text of a bubble.
-struct InfoItem {
+class InfoItem {
+public:
     std::string s;
     /// The steps that it stays when it has no countdown.
     int speed = 0;

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "client/ui/Command.h"
+
 
 namespace kav {
+
+class mGraphics;
 
 /// An empty window that a hot key toggles over the game.
 class NewBagUI {

@@ -2,6 +2,12 @@
 
 #include "client/ui/Command.h"
 
+#include <memory>
+
+namespace engine {
+struct TouchKeyboard;
+}
+
 namespace kav {
 
 /// A one-line text input. Its owner passes it every key, and updates and paints it. The caret is always at the end.
@@ -18,6 +24,7 @@ public:
     struct Shared {
         /// The field that the touch keyboard types into.
         Link<TField> currentTField;
+        std::shared_ptr<engine::TouchKeyboard> kb;
         Ref<Image> imgTf;
     };
     static Shared& shared();
@@ -54,13 +61,14 @@ public:
     int width = 0;
     int height = 0;
     bool isFocus = false;
+    /// For an owner that passes on keys whatever the focus.
+    bool isAlwaysFocusedOnPC = false;
     int inputType = INPUT_TYPE_ANY;
     /// Hides the text as a password field does, whatever the input type.
     bool isMasked = false;
     int maxTextLenght = DEFAULT_MAX_LENGTH;
     /// The caret may be painted.
     bool isPaintMouse = true;
-    bool showSubTextField = true;
     /// The text's scroll, never positive.
     int offsetX = 0;
     Ref<Command> cmdClear;
@@ -72,6 +80,7 @@ private:
     bool accepts(char32_t character) const;
     int textWidth() const;
     void onEdited();
+    engine::TouchKeyboard* ownKeyboard() const;
     void openKeyboard();
     void mirrorKeyboard();
     void updateTap();

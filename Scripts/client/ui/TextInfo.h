@@ -1,11 +1,12 @@
 #pragma once
 
+#include "client/platform/mFont.h"
+
 #include <string>
 #include <string_view>
 
 namespace kav {
 
-class mFont;
 class mGraphics;
 
 /// One clipped line that scrolls when it is too wide. Its users share it: another text starts it afresh.
@@ -14,7 +15,7 @@ public:
     static TextInfo& gI();
 
     /// Resets the translation and the clip.
-    void paint(mGraphics& g, std::string_view str, int x, int y, int w, int h, const mFont& font);
+    void paint(mGraphics& g, std::string_view str, int x, int y, int w, int h, mFont font);
     void reset();
 
 private:

@@ -1,0 +1,201 @@
+#include "client/ui/InfoMe.h"
+
+#include "client/Mod/Shortage.h"
+#include "client/frame/GameCanvas.h"
+#include "client/platform/Res.h"
+#include "client/platform/SmallImage.h"
+#include "client/platform/mGraphics.h"
+#include "client/platform/mSystem.h"
+#include "client/ui/ChatPopup.h"
+#include "client/ui/Gliding.h"
+#include "client/ui/panel/Panel.h"
+#include "client/world/character/Char.h"
+#include "client/world/screen/GameScr.h"
+#include "client/world/side/CrackBallScr.h"
+
+#include <algorithm>
+
+namespace kav {
+
+namespace {
+
+constexpr int ABOVE_SCREEN = -40;
+constexpr int LEAVING_STEPS = 20;
+constexpr int LINGER_STEPS = 200;
+constexpr int STEPS_PER_ICON_FRAME = 5;
+constexpr int DROPPED_ON_OVERFLOW = 5;
+constexpr int EDGE_MARGIN = 24;
+
+Point ownScreenPosition() {
+    const auto& game = GameScr::gI();
+    return Char::myCharz()->position() - Point{game.cmx, game.cmy};
+}
+
+int xBehindOwnCharacter() {
+    return ownScreenPosition().x + (Char::myCharz()->cdir == 1 ? -20 : 20);
+}
+
+/// Whether the item's countdown has just run out.
+bool tick(InfoItem& item) {
+    const int64_t now = mSystem::currentTimeMillis();
+    if (now - item.last < 100)
+        return false;
+    item.last = now;
+    return --item.timeCount == 0;
+}
+
+} // namespace
+
+void InfoMe::addInfo(std::string_view s, int kind) {
+    std::string notice = Res::changeString(s);
+    // TODO: automation: AutoXmap::Info(notice)
+    if (const auto stopNotice = stopCrystallisationOnShortage(notice))
+        notice = *stopNotice;
+
+    const auto& queue = info.infoWaitToShow;
+    if (!queue.empty() && queue.lastElement()->s == notice)
+        return;
+    if (queue.size() >= Info::MAX_QUEUED)
+        info.dropOldest(DROPPED_ON_OVERFLOW);
+    info.addInfo(notice, kind);
+    if (queue.size() == 1) {
+        cmx = xBehindOwnCharacter();
+        cmy = 0;
+    }
+    isDone = false;
+}
+
+void InfoMe::addInfoWithChar(std::string_view s, Ref<Char> sender, bool isChatServer) {
+    playerID = sender->charID;
+    info.addInfo(s, Info::WORLD_CHAT, std::move(sender), isChatServer);
+    isDone = false;
+}
+
+void InfoMe::hide() {
+    info.hide();
+}
+
+void InfoMe::loadCharId() {
+    charId = {};
+}
+
+bool InfoMe::isWorldChatBox() const {
+    return GameScr::gI().info2 == this;
+}
+
+void InfoMe::update() {
+    countDownToMessagePanel();
+    parkWhenIdle();
+    if (!isUpdate || (isWorldChatBox() && GameScr::gI().popUpYesNo))
+        return;
+    animate();
+    if (!info.info)
+        return;
+    if (!isDone)
+        followCharacter();
+    advanceQueue();
+}
+
+void InfoMe::countDownToMessagePanel() {
+    if (timeDelay <= 0 || --timeDelay > 0)
+        return;
+    const Ref<Panel> panel = GameCanvas::gI().panel;
+    panel->setTypeMessage();
+    panel->show();
+}
+
+void InfoMe::parkWhenIdle() {
+    if (info.infoWaitToShow.empty() && cmy != ABOVE_SCREEN && --timeW <= 0) {
+        cmy = ABOVE_SCREEN;
+        timeW = LINGER_STEPS;
+    }
+}
+
+void InfoMe::animate() {
+    glide(cmx, cmdx, cmtoX);
+    glide(cmy, cmdy, cmtoY);
+    if (++tF == STEPS_PER_ICON_FRAME) {
+        f = 1 - f;
+        tF = 0;
+    }
+}
+
+void InfoMe::followCharacter() {
+    const auto& canvas = GameCanvas::gI();
+    const Point own = ownScreenPosition();
+    dir = cmx <= own.x ? 1 : -1;
+    if (canvas.gameTick % 3 != 0)
+        return;
+    if (info.info->charInfo) {
+        aimAtCorner();
+        return;
+    }
+    cmtoX = xBehindOwnCharacter();
+    if (cmtoX <= EDGE_MARGIN)
+        cmtoX += info.sayWidth / 2;
+    if (cmtoX >= canvas.w - EDGE_MARGIN)
+        cmtoX -= info.sayWidth / 2;
+    cmtoY = std::max(own.y - 40, 12 * info.says.size() + 22);
+}
+
+void InfoMe::aimAtCorner() {
+    const auto& canvas = GameCanvas::gI();
+    const bool fitsBesideInfoBar = canvas.w - 50 > info.W + 155;
+    const bool goesBelowInfoBar = !fitsBesideInfoBar && canvas.w <= canvas.h && canvas.w > 219;
+    cmtoX = canvas.w - info.W / 2 - (fitsBesideInfoBar ? 60 : 20);
+    cmtoY = info.H + (goesBelowInfoBar ? 45 : 10);
+}
+
+void InfoMe::advanceQueue() {
+    const Ref<InfoItem> item = info.info;
+    const bool isLast = info.infoWaitToShow.size() == 1;
+    if (item->timeCount != 0) {
+        if (!tick(*item))
+            return;
+        if (isLast)
+            leave();
+        info.dropOldest(1);
+        return;
+    }
+
+    if (++info.time < item->speed)
+        return;
+    if (!isLast) {
+        info.dropOldest(1);
+    } else if (info.time >= item->speed + LEAVING_STEPS) {
+        info.hide();
+        timeW = LINGER_STEPS;
+    } else if (!isDone) {
+        leave();
+    }
+}
+
+void InfoMe::leave() {
+    isDone = true;
+    cmtoX = xBehindOwnCharacter();
+    cmtoY = ABOVE_SCREEN;
+}
+
+bool InfoMe::isVisible() const {
+    const auto& canvas = GameCanvas::gI();
+    const auto& game = GameScr::gI();
+    if (!canvas.isCurrent<GameScr>() && !canvas.isCurrent<CrackBallScr>())
+        return false;
+    if (isWorldChatBox() && (game.isVS() || game.popUpYesNo || canvas.panel->isShow))
+        return false;
+    return game.isPaint && isUpdate && !ChatPopup::shared().serverChatPopUp && !Char::shared().ischangingMap;
+}
+
+void InfoMe::paint(mGraphics& g) const {
+    if (!info.info || !isVisible())
+        return;
+    const auto& canvas = GameCanvas::gI();
+    canvas.resetTrans(g);
+    info.paint(g, cmx, cmy, dir);
+    if (!info.info->charInfo) {
+        const int bob = canvas.gameTick % 10 > 5 ? 1 : 0;
+        SmallImage::drawSmallImage(g, charId[Char::myCharz()->cgender][f], cmx, cmy + 3 + bob, dir == 1 ? mGraphics::TRANS_NONE : mGraphics::TRANS_MIRROR, mGraphics::HCENTER | mGraphics::VCENTER);
+    }
+}
+
+} // namespace kav

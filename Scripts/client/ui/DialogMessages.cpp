@@ -1,4 +1,7 @@
 #include "client/frame/GameCanvas.h"
+#include "client/login/AutoLogin.h"
+#include "client/login/LoginScr.h"
+#include "client/login/ServerListScreen.h"
 #include "client/net/Controller.h"
 #include "client/net/Message.h"
 #include "client/platform/Res.h"
@@ -6,6 +9,7 @@
 #include "client/ui/ChatTextField.h"
 #include "client/ui/ClientInput.h"
 #include "client/ui/InfoDlg.h"
+#include "client/ui/InfoMe.h"
 #include "client/ui/InputDlg.h"
 #include "client/ui/Menu.h"
 #include "client/ui/mResources.h"
@@ -22,7 +26,8 @@ void onTextBox(Message& message) {
     const std::string title = reader.readUTF();
     const int boxId = reader.readShort();
     auto& canvas = GameCanvas::gI();
-    canvas.inputDlg->show(title, makeRef<Command>(mResources::ACCEPT, &canvas, CanvasAction::SEND_TEXT_BOX, boxId), TField::INPUT_TYPE_ANY);
+    canvas.inputDlg->show(title, makeRef<Command>(mResources::ACCEPT, &canvas, CanvasAction::SEND_TEXT_BOX, boxId),
+                          TField::INPUT_TYPE_ANY);
 }
 
 void onRenameRequired(Message& message) {
@@ -31,7 +36,27 @@ void onRenameRequired(Message& message) {
     canvas.isLoading = false;
     Char::shared().isLoadingMap = false;
     canvas.endDlg();
-    canvas.inputDlg->show(mResources::changeNameChar, makeRef<Command>(mResources::OK, &canvas, CanvasAction::CHANGE_NAME, charId), TField::INPUT_TYPE_ANY);
+    canvas.inputDlg->show(mResources::changeNameChar,
+                          makeRef<Command>(mResources::OK, &canvas, CanvasAction::CHANGE_NAME, charId),
+                          TField::INPUT_TYPE_ANY);
+}
+
+void onDialogMessage(Message& message) {
+    ServerListScreen::gI().testConnect = ServerListScreen::CONNECTED;
+    const std::string content = message.reader().readUTF();
+    if (content.empty() || content == "Vui lòng mở giới hạn sức mạnh") {
+        // TODO: automation: reset the automatic potential points (index -1, increase 0, not for the pet)
+        GameScr::gI().info1->addInfo("Chỉ số đã đạt tối đa");
+    }
+
+    auto& canvas = GameCanvas::gI();
+    canvas.startOKDlg(content);
+    InfoDlg::gI().hide();
+    LoginScr::shared().isContinueToLogin = false;
+    Char::shared().isLoadingMap = false;
+    if (canvas.isCurrent<LoginScr>())
+        canvas.serverScreen->switchToMe();
+    AutoLogin::gI().waitToNextLogin = false;
 }
 
 void onTopUpQuestion(Message& message) {
@@ -43,7 +68,8 @@ void onTopUpQuestion(Message& message) {
         return;
     const std::string question = reader.readUTF();
     const std::string address = reader.readUTF();
-    canvas.startYesNoDlg(question, makeRef<Command>(mResources::YES, &canvas, CanvasAction::OPEN_SERVER_LINK, address), makeRef<Command>(mResources::NO, &canvas, CanvasAction::DISMISS_3));
+    canvas.startYesNoDlg(question, makeRef<Command>(mResources::YES, &canvas, CanvasAction::OPEN_SERVER_LINK, address),
+                         makeRef<Command>(mResources::NO, &canvas, CanvasAction::DISMISS_3));
 }
 
 void onTradePartnerAccepted(Message&) {
@@ -88,7 +114,8 @@ void onBigMessage(Message& message) {
     const Ref<ChatPopup> box = ChatPopup::shared().serverChatPopUp;
     const int middle = canvas.w / 2;
     const int y = canvas.h - 35;
-    box->cmdMsg1 = makeRef<Command>(mResources::CLOSE, box, ChatPopup::CLOSE_SERVER_BOX, nullptr, hasLink ? middle + 11 : middle - 35, y);
+    box->cmdMsg1 = makeRef<Command>(mResources::CLOSE, box, ChatPopup::CLOSE_SERVER_BOX, nullptr,
+                                    hasLink ? middle + 11 : middle - 35, y);
     if (hasLink)
         box->cmdMsg2 = makeRef<Command>(linkCaption, box, ChatPopup::OPEN_LINK, address, middle - 75, y);
 }
@@ -119,6 +146,7 @@ void onInputForm(Message& message) {
 void registerDialogMessages(Controller& controller) {
     controller.on(Cmd::OPEN_TEXT_BOX_ID, onTextBox);
     controller.onNotMap(Cmd::CHANGE_NAME, onRenameRequired);
+    controller.on(Cmd::DIALOG_MESSAGE, onDialogMessage);
     controller.on(Cmd::ANDROID_IAP, onTopUpQuestion);
     controller.on(Cmd::ME_OPEN_LOCK, onTradePartnerAccepted);
     controller.on(Cmd::OPEN_UI_SAY, onNpcTalk);

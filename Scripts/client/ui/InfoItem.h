@@ -10,8 +10,7 @@ namespace kav {
 class Char;
 
 /// One queued text of a bubble.
-class InfoItem {
-public:
+struct InfoItem {
     std::string s;
     /// The steps that it stays when it has no countdown.
     int speed = 0;

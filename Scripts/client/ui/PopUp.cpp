@@ -9,7 +9,6 @@
 #include "client/ui/Command.h"
 #include "client/ui/panel/Hint.h"
 #include "client/world/character/Char.h"
-#include "client/world/map/MapBackground.h"
 #include "client/world/map/TileMap.h"
 #include "client/world/screen/GameScr.h"
 
@@ -195,7 +194,7 @@ void PopUp::paint(mGraphics& g) const {
     if (!isPaint || isHide || ChatPopup::shared().currChatPopup)
         return;
     const bool isTapped = timeDelay != 0;
-    const int top = cy - MapBackground::gI().transY;
+    const int top = cy - GameCanvas::gI().transY;
     paintClipPopUp(g, cx, top, cw, ch, isTapped);
 
     const mFont font = isTapped ? mFont::tahoma_7b_green2 : mFont::tahoma_7b_white;

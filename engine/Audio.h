@@ -76,7 +76,7 @@ public:
     void stop();
     bool isLooping() const { return looping_; }
 
-    /// A muted source keeps its place in what it plays.
+    /// A muted source keeps its place in what it plays, and skips the clips it is asked to play once.
     void setMuted(bool muted);
     bool isMuted() const { return muted_; }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
 struct SDL_Renderer;
@@ -103,6 +104,8 @@ private:
 
     Rect visiblePart(Rect box, Rect clip) const;
     void submit(const Quad& quad);
+    const Texture& disc(int radius, Color color);
+    Bitmap readPixels(Rect area);
     Bitmap readBack(SDL_Texture* texture, Size size);
 
     SDL_Renderer* renderer_;
@@ -110,6 +113,8 @@ private:
     Rect screen_;
     Statistics statistics_;
     std::int64_t drawCallsPresented_ = -1;
+    /// The corners of rounded rectangles, by radius and colour.
+    std::map<std::pair<int, Color>, std::shared_ptr<Texture>> discs_;
 };
 
 } // namespace engine

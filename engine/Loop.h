@@ -47,6 +47,8 @@ public:
     void registerScene(std::string name, SceneFactory factory);
     /// Takes effect after the running callback, or at the next frame. Throws for a name that is not registered.
     void loadScene(const std::string& name);
+    /// Outside a frame, makes a `loadScene` take effect at once.
+    void loadPendingScene();
     /// Drops every scene, object and task, without calling them.
     void clear();
 
@@ -75,21 +77,17 @@ public:
     void skipElapsedTime();
 
 private:
-    struct Entry {
-        std::unique_ptr<Behaviour> behaviour;
-        bool outlivesScene = false;
-    };
-
     template <class Call>
     void callAll(Call call);
-    void loadPendingScene();
     void runFixedSteps();
     void runTasks();
 
     const Clock& clock_;
     std::map<std::string, SceneFactory> scenes_;
     std::optional<std::string> pendingScene_;
-    std::vector<Entry> entries_;
+    std::vector<std::shared_ptr<Behaviour>> objects_;
+    /// The one of them that ends with the current scene, if any.
+    std::shared_ptr<Behaviour> sceneObject_;
     std::vector<Task> tasks_;
 
     float timeScale_ = 1;

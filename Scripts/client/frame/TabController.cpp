@@ -1,0 +1,70 @@
+#include "client/frame/TabController.h"
+
+#include "TabManagement.h"
+#include "client/frame/GameCanvas.h"
+#include "client/platform/Client.h"
+#include "client/platform/MyVector.h"
+#include "client/platform/Text.h"
+#include "client/ui/Command.h"
+#include "client/ui/Menu.h"
+#include "client/ui/TabCommand.h"
+#include "engine/Engine.h"
+
+namespace kav {
+namespace {
+
+constexpr int BUTTON_FROM_RIGHT = 80;
+constexpr int BUTTON_FROM_TOP = 3;
+
+int ownTabNumber() {
+    return Client::current().tabIndex() + 1;
+}
+
+} // namespace
+
+TabController& TabController::gI() {
+    return perClient<TabController>();
+}
+
+TabCommand& TabController::button() {
+    if (!firstCommand) {
+        firstCommand = makeRef<TabCommand>(text::concat(ownTabNumber()), [this] { showTabSelect(); });
+        firstCommand->x = GameCanvas::gI().w - BUTTON_FROM_RIGHT;
+        firstCommand->y = BUTTON_FROM_TOP;
+    }
+    return *firstCommand;
+}
+
+void TabController::updateCharName(std::string_view name, bool reset) {
+    TabManagement::gI().tabNames[Client::current().tabIndex()] =
+        text::format(reset || name.empty() ? "Tab {0}" : "Tab {0}\n[{1}]", ownTabNumber(), name);
+}
+
+void TabController::paint(mGraphics& g) {
+    button().paint(g);
+}
+
+bool TabController::isPointerHoldInTab() {
+    if (!button().isPointerInside())
+        return false;
+    button().Invoke();
+    return true;
+}
+
+void TabController::showTabSelect() {
+    MyVector<Command> entries;
+    for (int index = 0; index < TAB_COUNT; ++index)
+        entries.addElement(
+            makeRef<Command>(TabManagement::gI().tabNames[index], [this, index] { TransferTabIndex(index); }));
+    GameCanvas::gI().menu->startAt(std::move(entries));
+}
+
+void TabController::TransferTabIndex(int index) {
+    if (index < 0 || index >= TAB_COUNT)
+        return;
+    const auto tab = static_cast<TabType>(index);
+    TabManagement::SetActiveTab(tab);
+    guarded("tab switch", [&] { Client::current().engine().loop().loadScene(TabManagement::sceneName(tab)); });
+}
+
+} // namespace kav

@@ -1,0 +1,191 @@
+#include "engine/Window.h"
+
+#include "engine/Graphics.h"
+#include "engine/Input.h"
+#include "engine/Loop.h"
+#include "engine/Sdl.h"
+#include "engine/Utf8.h"
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+using Renderer = std::unique_ptr<SDL_Renderer, sdl::Releaser<SDL_DestroyRenderer>>;
+using Type = InputEvent::Type;
+
+constexpr std::pair<SDL_Keycode, Key> NAMED_KEYS[] = {
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_F1, Key::F1},
+    {SDLK_F2, Key::F2},
+    {SDLK_F3, Key::F3},
+    {SDLK_KP_ENTER, Key::KeypadEnter},
+    {SDLK_KP_0, Key::Keypad0},
+    {SDLK_LSHIFT, Key::LeftShift},
+    {SDLK_RSHIFT, Key::RightShift},
+    {SDLK_AC_BACK, Key::Escape},
+};
+
+Key translate(SDL_Keycode code) {
+    if (code > 0 && code < 0x80)
+        return static_cast<Key>(code);
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_9)
+        return static_cast<Key>(static_cast<int>(Key::Keypad0) + 1 + code - SDLK_KP_1);
+    for (const auto& [named, key] : NAMED_KEYS) {
+        if (named == code)
+            return key;
+    }
+    return Key::None;
+}
+
+class HeadlessWindow final : public Window {
+public:
+    HeadlessWindow() {
+        if (!renderer_)
+            sdl::fail("cannot make a software renderer");
+    }
+
+    SDL_Renderer* renderer() const override { return renderer_.get(); }
+    void show(Graphics& graphics) override { graphics.flush(); }
+
+private:
+    /// A renderer needs one, though all drawing goes to the screen's picture.
+    sdl::Surface surface_{SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGB888)};
+    Renderer renderer_{SDL_CreateSoftwareRenderer(surface_.get())};
+};
+
+class VideoSystem {
+public:
+    VideoSystem() {
+        SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            sdl::fail("no display");
+        // The library falls back on a driver that shows nothing; that will do only when it was asked for.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw std::runtime_error("no display");
+        }
+    }
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
+};
+
+class DisplayWindow final : public Window {
+public:
+    DisplayWindow(const std::string& title, Size size) {
+        // Hidden until its first picture, by when the game has chosen its size.
+        window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+                                       SDL_WINDOW_HIDDEN));
+        if (!window_)
+            sdl::fail("cannot open a window");
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
+        if (!renderer_)
+            sdl::fail("cannot draw in the window");
+        SDL_StopTextInput();
+    }
+
+    SDL_Renderer* renderer() const override { return renderer_.get(); }
+
+    void setWindowed(Size size) override {
+        SDL_SetWindowFullscreen(window_.get(), 0);
+        SDL_SetWindowSize(window_.get(), size.w, size.h);
+        SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+
+    Size setFullScreen(Size current) override {
+        SDL_DisplayMode display;
+        if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &display) != 0)
+            return current;
+        setWindowed({display.w, display.h});
+        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return {display.w, display.h};
+    }
+
+    void pollEvents(Input& input, Loop& loop, Size screenSize) override {
+        const bool wantsText = input.isTextEntryOn() || input.touchKeyboard();
+        if (std::exchange(takesText_, wantsText) != wantsText)
+            wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
+
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            handleApplicationEvent(event, loop);
+            handleKeyEvent(event, input);
+            handlePointerEvent(event, input, screenSize);
+        }
+    }
+
+    void show(Graphics& graphics) override {
+        if (!std::exchange(wasShown_, true))
+            SDL_ShowWindow(window_.get());
+        if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED)
+            graphics.flush();
+        else
+            graphics.present(std::exchange(needsRedraw_, false));
+    }
+
+private:
+    void handleApplicationEvent(const SDL_Event& event, Loop& loop) {
+        if (event.type == SDL_QUIT)
+            loop.quit();
+        else if (event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERFOREGROUND)
+            loop.setPaused(event.type == SDL_APP_WILLENTERBACKGROUND);
+        else if (event.type == SDL_WINDOWEVENT)
+            needsRedraw_ = true;
+    }
+
+    void handleKeyEvent(const SDL_Event& event, Input& input) {
+        if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+            isRepeating_ = event.key.repeat != 0;
+            if (const Key key = translate(event.key.keysym.sym); key != Key::None && !isRepeating_)
+                input.post({.type = event.type == SDL_KEYDOWN ? Type::KeyDown : Type::KeyUp, .key = key});
+        } else if (event.type == SDL_TEXTINPUT && !std::exchange(isRepeating_, false)) {
+            for (const char32_t character : utf8::decode(event.text.text))
+                input.post({.type = Type::Text, .character = character});
+        }
+    }
+
+    /// The library reports the first touch as the mouse too.
+    void handlePointerEvent(const SDL_Event& event, Input& input, Size screenSize) const {
+        const auto post = [&](Type type, int x, int y) {
+            Size size;
+            SDL_GetWindowSize(window_.get(), &size.w, &size.h);
+            input.post({.type = type, .position = {x * screenSize.w / size.w, y * screenSize.h / size.h}});
+        };
+        const bool isButton = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
+        if (isButton && event.button.button == SDL_BUTTON_LEFT)
+            post(event.type == SDL_MOUSEBUTTONDOWN ? Type::PointerDown : Type::PointerUp, event.button.x,
+                 event.button.y);
+        else if (event.type == SDL_MOUSEMOTION)
+            post(Type::PointerMove, event.motion.x, event.motion.y);
+        else if (event.type == SDL_MOUSEWHEEL && event.wheel.y != 0)
+            input.post({.type = Type::Wheel, .notches = event.wheel.y});
+    }
+
+    VideoSystem video_;
+    std::unique_ptr<SDL_Window, sdl::Releaser<SDL_DestroyWindow>> window_;
+    Renderer renderer_;
+    bool wasShown_ = false;
+    bool needsRedraw_ = true;
+    bool takesText_ = false;
+    /// The newest key event was an auto-repeat, and so is the text that follows it.
+    bool isRepeating_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<Window> Window::open(const std::string& title, Size size) {
+    return std::make_unique<DisplayWindow>(title, size);
+}
+
+std::unique_ptr<Window> Window::headless() {
+    return std::make_unique<HeadlessWindow>();
+}
+
+} // namespace engine

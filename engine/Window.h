@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Geometry.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Graphics;
+class Input;
+class Loop;
+
+/// Where the picture goes and the player's input comes from.
+class Window {
+public:
+    /// On the display, drawn by the GPU where there is one. Throws when there is no display.
+    static std::unique_ptr<Window> open(const std::string& title, Size size);
+    /// Shows nothing and reports nothing; its renderer is software.
+    static std::unique_ptr<Window> headless();
+
+    virtual ~Window() = default;
+
+    virtual SDL_Renderer* renderer() const = 0;
+    virtual void setWindowed(Size) {}
+    /// Returns the size of the display, or `current` where there is none.
+    virtual Size setFullScreen(Size current) { return current; }
+    /// Reports what has happened since the last call; pointer positions are scaled to `screenSize`.
+    virtual void pollEvents(Input&, Loop&, Size /*screenSize*/) {}
+    virtual void show(Graphics& graphics) = 0;
+};
+
+} // namespace engine

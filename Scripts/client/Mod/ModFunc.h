@@ -44,6 +44,7 @@ public:
     bool isShowButton = true;
     bool isEditButton = false;
     bool isPlayingMusic = false;
+    int musicCount = 0; ///< Music files that the server has sent.
 
     // Play
     bool canUpdate = false; ///< A map has been entered.

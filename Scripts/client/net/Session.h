@@ -56,10 +56,12 @@ private:
         bool lost = false;
     };
 
+    /// A WebSocket carries everything, which leaves the secondary session without work.
     bool isSuperseded() const;
+    void closeQuietly();
+    void forgetConnection();
+    void noteEnd(bool isLoss, const std::string& error);
     void collect();
-    void collectEnd();
-    void abandon();
     bool takeFromFrameBudget(const Message& message);
 
     IMessageHandler* messageHandler = nullptr;
@@ -68,7 +70,7 @@ private:
     int resMsgsThisFrame = 0;
     UnreadEvents unread_;
     std::deque<Message> recieveMsg;
-    // The transport's thread uses the two before it, so it goes first.
+    // The transport's thread uses the two before it, so it is destroyed first.
     std::unique_ptr<Outbox> outbox_;
     std::unique_ptr<Connection> connection_;
     std::unique_ptr<engine::net::Transport> transport_;

@@ -25,6 +25,8 @@ public:
     static std::string getDate(int64_t second);
     /// "7h0m", in UTC+7, of milliseconds since 1970.
     static std::string getDate2(int64_t millis);
+    /// "05", "45".
+    static std::string twoDigits(int64_t number);
     static std::string Replace(std::string_view text, std::string_view search, std::string_view replacement);
     /// 0..max-1.
     static int randomNumber(int max);

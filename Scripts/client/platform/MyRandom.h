@@ -21,4 +21,15 @@ private:
     uint64_t state_;
 };
 
+/// The sources behind `Res` and `CorvidUtil`, seeded by the engine and different in each tab.
+struct RandomSources {
+    RandomSources();
+    static RandomSources& gI();
+
+    MyRandom seeds;
+    MyRandom game{seeds.nextBits()};
+    MyRandom paint{seeds.nextBits()};
+    MyRandom sharedRandom{seeds.nextBits()};
+};
+
 } // namespace kav

@@ -46,7 +46,7 @@ public:
     static void onConnectionFail();
     static void onDisconnected();
 
-    /// Returns freed memory to the system.
+    /// Lets go of the pictures and sounds that nothing uses any more.
     static void gcc();
     static void resetCurInapp() { gI().curINAPP = 0; }
     static void callHotlinePC();

@@ -21,6 +21,16 @@ class GameData {
 public:
     static GameData& gI();
 
+    // The kinds of item block
+    static constexpr int ITEM_OPTIONS = 0;
+    static constexpr int ITEMS = 1;
+    static constexpr int MORE_ITEMS = 2;
+    static constexpr int TWO_FRAME_HEADS = 100;
+
+    /// The records of the data block's six arrays, in the block's order.
+    static constexpr std::string_view ARRAY_RECORDS[] = {"JX_dart", "JX_arrow", "JX_effect", "JX_image", "JX_part", "JX_skill"};
+    using Arrays = std::map<std::string, Bytes, std::less<>>;
+
     // The map block
     Table<std::string> mapNames;
     Table<Ref<NpcTemplate>> arrNpcTemplate;
@@ -63,9 +73,9 @@ public:
     // Each parses a whole block before it changes anything, and fails on a bad one.
     void createMap(myReader& d);
     void createSkill(myReader& d);
+    /// The older item block, with options and items in one.
     void createItem(myReader& d);
-    /// Returns the block's kind.
-    int loadItemNew(myReader& d);
+    void loadItemNew(myReader& d);
 
     // Each fills its table from its array, and keeps what it had read when the array ends early.
     void readPart();
@@ -79,8 +89,10 @@ public:
 
     /// One of the data block's six arrays ("JX_image" ...): the one accepted at login, else the stored record.
     std::optional<Bytes> loadArray(std::string_view record) const;
+    /// Whether the array holds all that its counts announce.
+    static bool isWholeArray(std::string_view record, const Bytes& array);
     /// The accepted arrays by record name. They stay here because another tab may replace the records.
-    std::map<std::string, Bytes, std::less<>> arrays;
+    Arrays arrays;
 };
 
 } // namespace kav

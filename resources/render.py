@@ -10,6 +10,7 @@ import os
 import re
 import subprocess
 import sys
+import threading
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
@@ -21,7 +22,8 @@ ZOOM_LEVELS = (1, 2, 3, 4)
 class Output:
     """Collects what to write. Paths are relative to the output folder."""
 
-    def __init__(self):
+    def __init__(self, cache):
+        self.cache = cache
         self.files = {}
         self.renderings = {}
 
@@ -39,26 +41,38 @@ class Output:
         self._claim(path)
         self.files[path] = data
 
+    def computed(self, path, make):
+        """A file that is slow to make. `make()` runs again only when its own script or the toolkit has changed."""
+        scripts = [Path(make.__code__.co_filename), *sorted(Path(__file__).parent.glob("*.py"))]
+        recipe = path.encode() + b"".join(script.read_bytes() for script in scripts)
+        self.file(path, cached(self.cache / hashlib.sha256(recipe).hexdigest(), make))
+
     def _claim(self, path):
         if path in self.files or path in self.renderings:
             sys.exit(f"{path} is made twice")
 
 
+def cached(file, make):
+    if not file.exists():
+        # Renamed into place, because several builds may share the cache.
+        partial = file.with_name(f"{os.getpid()}-{threading.get_ident()}.tmp")
+        partial.write_bytes(make())
+        partial.replace(file)
+    return file.read_bytes()
+
+
 def rasterise(path, svg, zoom, cache):
-    cached = cache / (hashlib.sha256(f"{zoom}{svg}".encode()).hexdigest() + ".png")
-    if not cached.exists():
+    def convert():
         run = subprocess.run(["rsvg-convert", f"--zoom={zoom}"], input=svg.encode(), capture_output=True)
         if run.returncode != 0:
             sys.exit(f"{path}: {run.stderr.decode()}")
-        # Renamed into place, because several builds may share the cache.
-        partial = cache / f"{os.getpid()}-{hashlib.sha256(path.encode()).hexdigest()}.tmp"
-        partial.write_bytes(run.stdout)
-        partial.replace(cached)
-    return cached.read_bytes()
+        return run.stdout
+
+    return cached(cache / (hashlib.sha256(f"{zoom}{svg}".encode()).hexdigest() + ".png"), convert)
 
 
-def collect(source):
-    out = Output()
+def collect(source, cache):
+    out = Output(cache)
     for svg in sorted((source / "pictures").rglob("*.svg")):
         out.picture(svg.relative_to(source / "pictures").with_suffix("").as_posix(), svg.read_text(encoding="utf-8"))
     sys.path.insert(0, str(source / "generators"))
@@ -82,8 +96,8 @@ def synchronise(folder, files):
 
 
 def main(source, output, cache):
-    out = collect(source)
     cache.mkdir(parents=True, exist_ok=True)
+    out = collect(source, cache)
     output.mkdir(parents=True, exist_ok=True)
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         pictures = pool.map(lambda path: rasterise(path, *out.renderings[path], cache), out.renderings)

@@ -38,8 +38,8 @@ class Npc;
 class PetFollow;
 class PlayerDart;
 class Skill;
-class SkillInfoPaint;
-class SkillPaint;
+struct SkillInfoPaint;
+struct SkillPaint;
 class SkillTemplate;
 class Waypoint;
 

@@ -9,6 +9,7 @@
 #include "sandbox/world/Maps.h"
 #include "sandbox/world/Npcs.h"
 #include "sandbox/world/Presence.h"
+#include "sandbox/world/Showcase.h"
 #include "sandbox/world/Skills.h"
 #include "sandbox/world/Sprites.h"
 #include "sandbox/world/Tasks.h"
@@ -30,6 +31,7 @@ void installTopics(Server& server) {
     installTasks(server);
     installItems(server);
     installFigures(server);
+    installShowcase(server);
 
     // Skills and conditions
     installSkills(server);

@@ -17,6 +17,7 @@ struct Npcs {
 
     std::map<int, Menu> firstMenus;
     std::map<int, std::function<void(Player&)>> answers;
+    std::map<int, PlainMenuAnswer> plainAnswers;
     std::multimap<int, Spot> spotsByMap;
 };
 
@@ -43,6 +44,14 @@ void onChoice(Server& server, Player& player, Reader& reader) {
     const Menu& menu = open.npc == npc ? open.menu : firstMenuOf(server, npc);
     if (const auto choose = menu.rows.valueOr(row).choose)
         choose(player);
+}
+
+void onPlainChoice(Server& server, Player& player, Reader& reader) {
+    const int npc = reader.readByte();
+    const int row = reader.readByte();
+    const int option = reader.readByte();
+    if (const auto& answers = server.state<Npcs>().plainAnswers; answers.contains(npc))
+        answers.at(npc)(player, row, option);
 }
 
 void describeNpcs(Server& server, Player& player, MapContents& contents) {
@@ -94,6 +103,7 @@ void addTimeKeeper(Server& server) {
 void installNpcs(Server& server) {
     server.on(Cmd::OPEN_UI_MENU, std::bind_front(onTap, std::ref(server)));
     server.on(Cmd::OPEN_UI_CONFIRM, std::bind_front(onChoice, std::ref(server)));
+    server.on(Cmd::MENU, std::bind_front(onPlainChoice, std::ref(server)));
     server.describingMap.listen(std::bind_front(describeNpcs, std::ref(server)));
     addPilots(server);
     addTimeKeeper(server);
@@ -113,6 +123,10 @@ Menu& firstMenuOf(Server& server, int npc) {
 
 void onNpcTapped(Server& server, int npc, std::function<void(Player&)> answer) {
     server.state<Npcs>().answers[npc] = std::move(answer);
+}
+
+void onPlainMenuChoice(Server& server, int npc, PlainMenuAnswer answer) {
+    server.state<Npcs>().plainAnswers[npc] = std::move(answer);
 }
 
 void placeNpc(Server& server, int npc, int map, int x) {

@@ -15,6 +15,8 @@ struct Menu {
     Table<MenuRow> rows;
 };
 
+using PlainMenuAnswer = std::function<void(Player&, int row, int option)>;
+
 /// NPCs, their places and their menus, with the pilots and guides that the client's journeys rely on.
 void installNpcs(Server& server);
 
@@ -23,6 +25,8 @@ Menu& addNpc(Server& server, int id, NpcKind kind, std::string greeting);
 Menu& firstMenuOf(Server& server, int npc);
 /// For an NPC that answers a tap with something else than its first menu.
 void onNpcTapped(Server& server, int npc, std::function<void(Player&)> answer);
+/// For the choice in a plain menu (33 or 57), or in one of its sub-menus.
+void onPlainMenuChoice(Server& server, int npc, PlainMenuAnswer answer);
 /// Stands an NPC on the ground of a map.
 void placeNpc(Server& server, int npc, int map, int x);
 

@@ -46,7 +46,9 @@ Menu boxes(const Server& server) {
     std::string news = "|7|Bản tin của làng\n--\n|0|Kéo lên để đọc tiếp";
     for (int day = 1; day <= 20; ++day)
         news += text::concat("\n|6|Ngày ", day, ": trời đẹp, đậu lớn nhanh.");
-    const auto bigMessage = [&](std::string_view content) { return Packet(Cmd::BIG_MESSAGE).i16(portrait).utf(content); };
+    const auto bigMessage = [&](std::string_view content) {
+        return Packet(Cmd::BIG_MESSAGE).i16(portrait).utf(content);
+    };
     return {"Cháu muốn xem hộp thoại nào?",
             {
                 sending("Kể chuyện", Packet(Cmd::OPEN_UI_SAY).i16(SHOWCASE_NPC).utf(talk).i16(portrait)),
@@ -70,19 +72,17 @@ Menu prompts() {
 Menu notices() {
     Packet worldChat = Packet(Cmd::CHAT_THEGIOI_SERVER).utf(NAME).utf("Cả thế giới đều đọc được dòng này.");
     worldChat.i32(-SHOWCASE_NPC).i16(LOOK.head).i16(-1).i16(LOOK.body).i16(-1).i16(LOOK.leg).i8(0).i8(1);
-    return {"Cháu muốn nghe ai nói?",
-            {
-                sending("Bạn nhỏ", Packet(Cmd::SERVER_MESSAGE).utf("Tớ luôn bay theo cậu để báo tin.")),
-                sending("Thế giới", worldChat),
-                {"Chính\ncháu", [](Player& who) { who.send(Packet(Cmd::CHAT_MAP).i32(who.id).utf("Cháu chào cô ạ!")); }},
-                sending(NAME, Packet(Cmd::NPC_CHAT).i16(SHOWCASE_NPC).utf("Cô ở ngay đây mà.")),
-            }};
+    return {
+        "Cháu muốn nghe ai nói?",
+        {
+            sending("Bạn nhỏ", Packet(Cmd::SERVER_MESSAGE).utf("Tớ luôn bay theo cậu để báo tin.")),
+            sending("Thế giới", worldChat),
+            {"Chính\ncháu", [](Player& who) { who.send(Packet(Cmd::CHAT_MAP).i32(who.id).utf("Cháu chào cô ạ!")); }},
+            sending(NAME, Packet(Cmd::NPC_CHAT).i16(SHOWCASE_NPC).utf("Cô ở ngay đây mà.")),
+        }};
 }
 
-void repeatMenuRow(Player& player, Reader& reader) {
-    reader.readByte(); // The NPC.
-    const int row = reader.readByte();
-    const int option = reader.readByte();
+void repeatMenuRow(Player& player, int row, int option) {
     player.tell(text::concat("Đã chọn mục ", row, ", tùy chọn ", option));
 }
 
@@ -101,7 +101,8 @@ void repeatForm(Player& player, Reader& reader) {
     Table<std::string> answers;
     for (const FormField& field : FORM) {
         const std::string answer = reader.readUTF();
-        answers.push_back(text::concat(field.name, ": ", field.type == PASSWORD ? text::concat(text::length(answer), " ký tự") : answer));
+        answers.push_back(text::concat(field.name, ": ",
+                                       field.type == PASSWORD ? text::concat(text::length(answer), " ký tự") : answer));
     }
     player.tell(text::join(answers, ", "));
 }
@@ -119,9 +120,10 @@ void installShowcase(Server& server) {
     };
     for (const int village : VILLAGES)
         placeNpc(server, SHOWCASE_NPC, village, 120);
-    onChatWord(server, "widgets", [&](Player& player, const std::string&) { offer(server, player, SHOWCASE_NPC, first); });
+    onChatWord(server, "widgets",
+               [&](Player& player, const std::string&) { offer(server, player, SHOWCASE_NPC, first); });
 
-    server.on(Cmd::MENU, repeatMenuRow);
+    onPlainMenuChoice(server, SHOWCASE_NPC, repeatMenuRow);
     server.on(Cmd::OPEN_MENU_ID, repeatMenuId);
     server.on(Cmd::OPEN_TEXT_BOX_ID, repeatTextBox);
     server.on(Cmd::CLIENT_INPUT, repeatForm);

@@ -56,36 +56,37 @@ struct Coverage {
 
     explicit Coverage(Size area) : size(area), values(static_cast<std::size_t>(area.w * area.h)) {}
 
-    /// Lays `other` over this one, moved by `offset`; what falls outside is lost.
+    /// Covers at least what `other` does when moved by `offset`; what falls outside is lost.
     void stamp(const Coverage& other, Point offset) {
         const Rect shared = Rect{0, 0, size.w, size.h}.intersection({offset.x, offset.y, other.size.w, other.size.h});
         for (int y = shared.y; y < shared.bottom() && !shared.empty(); ++y) {
             const std::uint8_t* from = other.values.data() + (y - offset.y) * other.size.w + shared.x - offset.x;
             std::uint8_t* to = values.data() + y * size.w + shared.x;
             for (int x = 0; x < shared.w; ++x)
-                to[x] = static_cast<std::uint8_t>(to[x] + from[x] - to[x] * from[x] / 255);
+                to[x] = from[x] > to[x] ? from[x] : to[x];
         }
     }
 
-    /// Copies of this one at each multiple of `step`, up to `reach` in both directions.
-    Coverage spread(Point step, int reach) const {
+    /// Smeared by `reach` pixels to both sides along an axis.
+    Coverage spread(Point axis, int reach) const {
         Coverage result(size);
         for (int i = -reach; i <= reach; ++i)
-            result.stamp(*this, step * i);
+            result.stamp(*this, axis * i);
         return result;
     }
 };
 
-int reachOf(LabelStyle::Edge edge) {
-    return edge == LabelStyle::Edge::None ? 0 : edge == LabelStyle::Edge::ThickOutline ? 2 : 1;
-}
-
 Coverage edgeOf(const Coverage& text, const LabelStyle& style) {
-    if (style.edge == LabelStyle::Edge::Outline || style.edge == LabelStyle::Edge::ThickOutline)
-        return text.spread({style.edgeStep, 0}, reachOf(style.edge)).spread({0, style.edgeStep}, reachOf(style.edge));
+    if (style.edge == LabelStyle::Edge::Outline) {
+        Coverage outline = text.spread({1, 0}, style.edgeWidth).spread({0, 1}, style.edgeWidth);
+        // Laid on twice, since the strokes of a small text cover no pixel whole.
+        for (std::uint8_t& value : outline.values)
+            value = static_cast<std::uint8_t>(2 * value - value * value / 255);
+        return outline;
+    }
     Coverage edge(text.size);
     if (style.edge == LabelStyle::Edge::Shadow)
-        edge.stamp(text, {0, style.edgeStep});
+        edge.stamp(text, {0, style.edgeWidth});
     return edge;
 }
 
@@ -220,7 +221,7 @@ private:
         if (!glyphs)
             return label;
 
-        const int margin = reachOf(style.edge) * style.edgeStep;
+        const int margin = style.edge == LabelStyle::Edge::None ? 0 : style.edgeWidth;
         Coverage bare(glyphs->size());
         std::ranges::transform(glyphs->pixels(), bare.values.begin(), alphaOf);
         const int overshoot = overshootOf(characters);

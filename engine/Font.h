@@ -12,15 +12,14 @@ class Graphics;
 struct LabelStyle {
     /// Which of each line's left edge, centre or right edge falls on the label's x.
     enum class Align { Left, Center, Right };
-    /// Copies of the text behind it: one below, the 8 around, or the 24 around.
-    enum class Edge { None, Shadow, Outline, ThickOutline };
+    /// What lies behind the text: a copy of it `edgeWidth` lower, or a margin of that width all around.
+    enum class Edge { None, Shadow, Outline };
 
     Color color = colorOf(0);
     Align align = Align::Left;
     Edge edge = Edge::None;
     Color edgeColor = colorOf(0);
-    /// The distance between those copies.
-    int edgeStep = 1;
+    int edgeWidth = 1;
 
     bool operator==(const LabelStyle&) const = default;
 };

@@ -64,11 +64,15 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        const bool isDriverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+        const bool isDesktop = std::string_view(SDL_GetPlatform()) == "Linux";
+        if (isDesktop && !isDriverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+            throw std::runtime_error("no display");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             sdl::fail("no display");
         // The library falls back on a driver that shows nothing; that will do only when it was asked for.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        if ((driver == "offscreen" || driver == "dummy") && !isDriverChosen) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             throw std::runtime_error("no display");
         }

@@ -124,6 +124,8 @@ struct Ink {
     int color;
     Edge edge = Edge::None;
     int edgeColor = 0;
+    /// In game pixels.
+    int edgeWidth = 1;
 };
 
 void drawLabel(mGraphics& g, const Look& look, std::string_view text, Point at, int align, Ink ink) {
@@ -133,7 +135,7 @@ void drawLabel(mGraphics& g, const Look& look, std::string_view text, Point at, 
         return;
     const int yAddFont = faces.zoom() >= 2 ? 1 : 0;
     const LabelStyle style{engine::colorOf(ink.color), alignmentOf(align), ink.edge, engine::colorOf(ink.edgeColor),
-                           faces.zoom()};
+                           ink.edgeWidth * faces.zoom()};
     g.drawString(text, at.x - 1, at.y - look.yAdd + yAddFont, *font, style);
 }
 
@@ -173,7 +175,7 @@ void mFont::drawStringBorder(mGraphics& g, std::string_view st, int x, int y, in
 void mFont::drawStringBorder(mGraphics& g, std::string_view st, int x, int y, int align, mFont border) const {
     const Look& look = LOOKS[id];
     drawLabel(g, look, st, {x, y}, align,
-              look.face == OUTLINED ? Ink{look.color, Edge::ThickOutline, look.outlineColor}
+              look.face == OUTLINED ? Ink{look.color, Edge::Outline, look.outlineColor, 2}
                                     : Ink{look.color, Edge::Outline, borrowedColor(look, border.id)});
 }
 

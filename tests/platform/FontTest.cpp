@@ -1,0 +1,94 @@
+#include "client/platform/mFont.h"
+
+#include "client/platform/Text.h"
+#include "client/platform/mGraphics.h"
+#include "engine/Graphics.h"
+#include "support/RigTest.h"
+
+namespace kav {
+namespace {
+
+using testing::ElementsAre;
+
+class FontTest : public ClientTest {
+protected:
+    FontTest() : ClientTest({.screen = {400, 100}}) { mGraphics::shared().zoomLevel = 2; }
+
+    /// The device pixels that a white text covers.
+    Rect inkOf(std::string_view text, int align = mFont::LEFT) {
+        draw([&](mGraphics& g) { mFont::tahoma_7b_white.drawString(g, text, 100, 20, align); });
+        const engine::Bitmap picture = engine().graphics().capture();
+        int left = 400, top = 100, right = 0, bottom = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 400; ++x) {
+                if ((picture.at(x, y) & 0xFF) < 0x40)
+                    continue;
+                left = std::min(left, x), right = std::max(right, x + 1);
+                top = std::min(top, y), bottom = y + 1;
+            }
+        }
+        return {left, top, right - left, bottom - top};
+    }
+
+    const engine::Graphics::Statistics& statistics = engine().graphics().statistics();
+};
+
+TEST_F(FontTest, WordWrap) {
+    constexpr mFont font = mFont::tahoma_7;
+    EXPECT_THAT(font.splitFontArray("xin chào\n\nbạn\n", 200), ElementsAre("xin chào", "", "bạn"));
+    EXPECT_THAT(font.splitFontArray("một người", font.getWidth("một ngư")), ElementsAre("một", "người"));
+    EXPECT_THAT(font.splitFontArray("ệệệệệ", font.getWidth("ệệ")), ElementsAre("ệệ", "ệệ", "ệ"));
+    EXPECT_THAT(font.splitFontArray("WW", 1), ElementsAre("", "W", "W"));
+    EXPECT_THAT(font.splitFontArray("a b", -1), ElementsAre("", "a", "", "b"));
+    EXPECT_THAT(font.splitFontArray("a\bb\n  ", 200), ElementsAre("a", "b"));
+    EXPECT_THAT(font.splitFontArray("", 200), ElementsAre());
+}
+
+TEST_F(FontTest, TextIsAlignedOnePixelLeftOfXOnOneBaseline) {
+    const Rect left = inkOf("HH");
+    EXPECT_NEAR(left.x, 198 + 1, 1);
+    EXPECT_NEAR(inkOf("HH", mFont::RIGHT).right(), 198 - 1, 1);
+    EXPECT_NEAR(inkOf("HH", mFont::CENTER).center().x, 198, 1);
+    EXPECT_NEAR(left.w, 2 * mFont::tahoma_7b_white.getWidth("HH"), 4);
+
+    const Rect marked = inkOf("HẲỄ");
+    EXPECT_EQ(marked.bottom(), left.bottom());
+    EXPECT_LT(marked.y, left.y - 4);
+    EXPECT_NEAR(inkOf("HH\nHH").bottom(), left.bottom() + 2 * mFont::tahoma_7b_white.getHeight(), 2);
+}
+
+TEST_F(FontTest, TheBlackSquareIsSolid) {
+    const Rect ink = inkOf("■");
+    EXPECT_EQ(ink.w, ink.h);
+    EXPECT_EQ(countPixels({0, 0, 200, 50}, 0xFFFFFF), ink.w * ink.h);
+}
+
+TEST_F(FontTest, AnOutlinedTextIsOneCachedTextureInItsOwnColours) {
+    const auto paint = [](mGraphics& g) {
+        mFont::bigNumber_orange.drawStringBorder(g, "-1250", 50, 10, mFont::CENTER, mFont::bigNumber_black);
+    };
+    draw(paint);
+    EXPECT_GT(countPixels({0, 0, 200, 50}, 0xFF0000), 50);
+    EXPECT_GT(countPixels({0, 0, 200, 50}, 0x5C0000), 300);
+
+    const auto before = statistics;
+    mGraphics g;
+    paint(g);
+    EXPECT_EQ(statistics.drawCalls, before.drawCalls + 1);
+    EXPECT_EQ(statistics.liveTextures, before.liveTextures);
+}
+
+TEST_F(FontTest, NoTextGrowsTheCacheWithoutBoundOrEndsThePaint) {
+    draw([](mGraphics& g) {
+        for (int i = 0; i < 1200; ++i)
+            mFont::tahoma_7_white.drawString(g, text::concat(i), 0, 0, mFont::LEFT);
+        for (const std::string& text :
+             {std::string(32767, 'W'), std::string(32767, '\n'), std::string("\0\xFF\xE1\x80", 4), std::string(" ")})
+            mFont::tahoma_7_white.drawStringBorder(g, text, 190, 20, mFont::RIGHT, mFont::tahoma_7_grey);
+    });
+    EXPECT_LT(statistics.liveTextures, 600);
+    EXPECT_GT(countPixels({150, 15, 40, 20}, 0x555555), 0);
+}
+
+} // namespace
+} // namespace kav

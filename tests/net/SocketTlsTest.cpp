@@ -1,0 +1,156 @@
+#include "client/net/Connection.h"
+#include "engine/net/WebSocketAddress.h"
+#include "net/Loopback.h"
+#include "support/Hex.h"
+
+#include <csignal>
+#include <gmock/gmock.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+#include <thread>
+
+namespace kav {
+namespace {
+
+using engine::net::WebSocketAddress;
+using testing::HasSubstr;
+
+struct Identity {
+    std::shared_ptr<EVP_PKEY> key{EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free};
+    std::shared_ptr<X509> certificate{X509_new(), X509_free};
+
+    /// Without an issuer it signs itself, and may sign others.
+    explicit Identity(const std::string& name, const Identity* issuer = nullptr) {
+        const Identity& signer = issuer ? *issuer : *this;
+        X509* x = certificate.get();
+        X509_set_version(x, X509_VERSION_3);
+        X509_gmtime_adj(X509_getm_notBefore(x), -60);
+        X509_gmtime_adj(X509_getm_notAfter(x), 3600);
+        X509_set_pubkey(x, key.get());
+        X509_NAME_add_entry_by_txt(X509_get_subject_name(x), "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>(name.c_str()), -1, -1, 0);
+        X509_set_issuer_name(x, X509_get_subject_name(signer.certificate.get()));
+        extend(NID_subject_alt_name, "DNS:" + name);
+        extend(NID_basic_constraints, issuer ? "CA:FALSE" : "CA:TRUE");
+        X509_sign(x, signer.key.get(), EVP_sha256());
+    }
+
+    void extend(int nid, const std::string& value) {
+        X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, nullptr, nid, value.c_str());
+        X509_add_ext(certificate.get(), extension, -1);
+        X509_EXTENSION_free(extension);
+    }
+
+    std::string pem() const {
+        const std::shared_ptr<BIO> memory(BIO_new(BIO_s_mem()), BIO_free);
+        PEM_write_bio_X509(memory.get(), certificate.get());
+        char* text = nullptr;
+        const long size = BIO_get_mem_data(memory.get(), &text);
+        return {text, text + size};
+    }
+};
+
+/// What a secure WebSocket server saw of one caller.
+struct Visit {
+    std::string serverName;
+    std::string request;
+    /// The two header bytes, then the payload unmasked.
+    Bytes firstMessage;
+};
+
+std::string acceptanceOf(const std::string& request) {
+    constexpr std::string_view KEY_HEADER = "Sec-WebSocket-Key: ";
+    const std::string salted =
+        request.substr(request.find(KEY_HEADER) + KEY_HEADER.size(), 24) + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
+    unsigned char digest[20];
+    unsigned char base64[29];
+    EVP_Digest(salted.data(), salted.size(), digest, nullptr, EVP_sha1(), nullptr);
+    EVP_EncodeBlock(base64, digest, sizeof digest);
+    return "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: " +
+           std::string(base64, base64 + 28) + "\r\n\r\n";
+}
+
+Visit serve(int caller, const Identity& identity) {
+    const std::shared_ptr<SSL_CTX> context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+    SSL_CTX_use_certificate(context.get(), identity.certificate.get());
+    SSL_CTX_use_PrivateKey(context.get(), identity.key.get());
+    const std::shared_ptr<SSL> tls(SSL_new(context.get()), SSL_free);
+    SSL_set_fd(tls.get(), caller);
+
+    Visit visit;
+    if (SSL_accept(tls.get()) != 1)
+        return visit;
+    if (const char* name = SSL_get_servername(tls.get(), TLSEXT_NAMETYPE_host_name))
+        visit.serverName = name;
+    for (char c = 0; !visit.request.ends_with("\r\n\r\n") && SSL_read(tls.get(), &c, 1) == 1;)
+        visit.request += c;
+    const std::string reply = acceptanceOf(visit.request);
+    SSL_write(tls.get(), reply.data(), static_cast<int>(reply.size()));
+
+    uint8_t frame[9] = {};
+    for (uint8_t& byte : frame)
+        SSL_read(tls.get(), &byte, 1);
+    visit.firstMessage = {frame[0], frame[1]};
+    for (int i = 0; i < 3; ++i)
+        visit.firstMessage.push_back(frame[6 + i] ^ frame[2 + i]);
+    return visit;
+}
+
+class SocketTls : public testing::Test {
+protected:
+    SocketTls() { std::signal(SIGPIPE, SIG_IGN); }
+
+    /// Calls wss://localhost, where a server with that identity answers once and hangs up.
+    std::pair<Visit, Connection::News> call(const Identity& identity) {
+        Loopback listener;
+        Outbox outbox;
+        Connection connection(outbox, true);
+        const auto transport = engine::net::makeSocketNetwork(root.pem())->connect(
+            {.url = "wss://localhost:" + std::to_string(listener.port()) + "/ws"}, connection);
+
+        const int caller = listener.acceptCaller();
+        const Visit visit = serve(caller, identity);
+        close(caller);
+        for (int turn = 0; turn < 5000 && connection.state() != Connection::State::Ended; ++turn)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return {visit, connection.takeNews()};
+    }
+
+    const Identity root{"root"};
+};
+
+TEST_F(SocketTls, ATrustedServerGetsTheKeyRequestAsOneBinaryMessage) {
+    const auto [visit, news] = call(Identity("localhost", &root));
+    EXPECT_TRUE(news.opened);
+    EXPECT_EQ(visit.serverName, "localhost");
+    EXPECT_THAT(visit.request, HasSubstr("GET /ws HTTP/1.1\r\n"));
+    EXPECT_THAT(visit.request, HasSubstr("Origin: https://localhost\r\n"));
+    EXPECT_EQ(toHex(visit.firstMessage), "82 83 E5 00 00");
+}
+
+TEST_F(SocketTls, AnotherNameOrAnUnknownSignerGetsNoRequest) {
+    for (const Identity& impostor : {Identity("elsewhere.test", &root), Identity("localhost")}) {
+        const auto [visit, news] = call(impostor);
+        EXPECT_EQ(visit.request, "");
+        EXPECT_FALSE(news.opened);
+        EXPECT_THAT(news.end.value().error, HasSubstr("certificate verify failed"));
+    }
+}
+
+TEST(WebSocketAddresses, TakeTheirDefaultsAndRefuseTheMalformed) {
+    const std::pair<const char*, const char*> cases[] = {{"ws://h", "h 80 /"},
+                                                         {"WSS://h.test/ws?a=1#top", "h.test 443 /ws?a=1"},
+                                                         {"ws://h:8081?a", "h 8081 /?a"},
+                                                         {"ws://[::1]:9/", "::1 9 /"}};
+    for (const auto& [url, parts] : cases) {
+        const auto address = WebSocketAddress::parse(url).value();
+        EXPECT_EQ(address.host + " " + std::to_string(address.port) + " " + address.resource, parts);
+    }
+    for (const char* url : {"http://h", "ws://", "ws://h:", "ws://h:0", "ws://h:65536", "ws://h:8x", "ws://u@h",
+                            "ws://[::1", "ws://h/\r\nX: y"})
+        EXPECT_FALSE(WebSocketAddress::parse(url)) << url;
+}
+
+} // namespace
+} // namespace kav

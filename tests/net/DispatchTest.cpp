@@ -11,7 +11,7 @@
 namespace kav {
 namespace {
 
-using Dispatch = Connected;
+using Dispatch = ConnectedTest;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;

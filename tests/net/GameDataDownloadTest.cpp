@@ -16,8 +16,9 @@ using testing::SizeIs;
 constexpr std::string_view VERSIONS = "04  03 03 03 03 00  01 00 00 00 00 00 00 03 E8";
 constexpr std::string_view MAP = "06 03  01 00 01 4D  01 00 01 4E 00 01 00 02 00 03 01 01 00 01 61"
                                  "  01 04 00 01 6D 00 00 00 64 21 02 07";
-constexpr std::string_view SKILLS = "07 03  00  01 00 01 43  01 05 00 01 53 07 01 02 00 09 00 01 23 00 01 64"
-                                    "  01 00 2A 01 00 00 00 00 00 00 03 E8 00 1E 00 00 01 F4 00 20 00 12 01 00 64 00 00 00 00";
+constexpr std::string_view SKILLS =
+    "07 03  00  01 00 01 43  01 05 00 01 53 07 01 02 00 09 00 01 23 00 01 64"
+    "  01 00 2A 01 00 00 00 00 00 00 03 E8 00 1E 00 00 01 F4 00 20 00 12 01 00 64 00 00 00 00";
 constexpr std::string_view ITEM_OPTIONS = "08 03 00  01 00 01 23 09";
 constexpr std::string_view ITEMS = "08 03 01  00 01  06 03 00 01 41 00 00 01 00 00 00 05 00 0A FF FF 01";
 constexpr std::string_view HEADS = "08 03 64  00 03 02 00 05 00 06 00 02 00 07";
@@ -47,7 +48,7 @@ Bytes dataBlock() {
     return *block.getData();
 }
 
-class GameDataFlow : public Connected {
+class GameDataFlow : public ConnectedTest {
 protected:
     Requests logIn() { return answerTo(Cmd::NOT_MAP, VERSIONS); }
     Requests sendBlock(std::string_view block) { return answerTo(Cmd::NOT_MAP, block); }

@@ -6,18 +6,18 @@
 
 namespace kav {
 
-Connected::Connected() {
+ConnectedTest::ConnectedTest() {
     painting = false;
     connect();
 }
 
-void Connected::connect() {
+void ConnectedTest::connect() {
     Rms::saveRMSInt("svselect", 0);
     ASSERT_TRUE(stepUntil([] { return GameCanvas::gI().isCurrent<ServerListScreen>(); }));
     ASSERT_TRUE(server().isOpen());
 }
 
-Requests Connected::answerTo(int command, ByteView payload) {
+Requests ConnectedTest::answerTo(int command, ByteView payload) {
     server().clear();
     server().send(command, payload);
     Session_ME::gI().update();

@@ -9,7 +9,7 @@ namespace kav {
 
 /// Writes down what the sessions report: "44" for a message, and "open", "lost" or "failed" for an event, with a "2"
 /// when it is the secondary session's.
-class Listener final : public IMessageHandler {
+class SessionListener : public IMessageHandler {
 public:
     void onMessage(Message& message) override { heard_.push_back(std::to_string(message.command)); }
     void onConnectionFail(bool isMain) override { heard_.push_back(isMain ? "failed" : "failed2"); }
@@ -31,9 +31,9 @@ private:
 };
 
 /// A started client on its start screen, connected to a server that says nothing by itself.
-class Connected : public AppTest {
+class ConnectedTest : public AppTest {
 protected:
-    Connected();
+    ConnectedTest();
 
     FakeServer& server() { return network().server(Client::current().tabIndex()); }
     /// Takes the current client from its splash to that state.

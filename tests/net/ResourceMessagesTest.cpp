@@ -13,7 +13,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-class ResourceFiles : public Connected {
+class ResourceFiles : public ConnectedTest {
 protected:
     ServerListScreen& startScreen = ServerListScreen::gI();
 

@@ -12,7 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class RequestLayouts : public Connected {
+class RequestLayouts : public ConnectedTest {
 protected:
     RequestLayouts() { server().clear(); }
 
@@ -92,9 +92,9 @@ TEST_F(RequestLayouts, TheTargetsChooseTheAttacksCommand) {
     s.sendPlayerAttack(mobs, chars, 2);
     mob->isMobMe = true;
     s.sendPlayerAttack(mobs, {}, 1);
-    EXPECT_THAT(sent(), ElementsAre(request(54, "05 FF"), request(-60, "00 00 00 09 FF"),
-                                    request(-4, "01 05 00 00 00 09 FF"), request(67, "01 05 00 00 00 09 FF FF FF FF FF"),
-                                    request(54, "FF 00 00 00 05 FF")));
+    EXPECT_THAT(sent(),
+                ElementsAre(request(54, "05 FF"), request(-60, "00 00 00 09 FF"), request(-4, "01 05 00 00 00 09 FF"),
+                            request(67, "01 05 00 00 00 09 FF FF FF FF FF"), request(54, "FF 00 00 00 05 FF")));
 }
 
 } // namespace

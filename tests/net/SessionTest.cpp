@@ -11,7 +11,7 @@ using testing::SizeIs;
 /// Names 10.0.0.2:7000 as the secondary server.
 constexpr std::string_view KEY_WITH_SECOND = "01 55  00 08 31 30 2E 30 2E 30 2E 32  00 00 1B 58  01";
 
-class Sessions : public ClientTest, protected Listener {
+class Sessions : public ClientTest, protected SessionListener {
 protected:
     Session& session = Session_ME::gI();
     Session& second = Session_ME2::gI();
@@ -58,9 +58,11 @@ TEST_F(Sessions, AnOversizedRequestIsDroppedAndTheNextOneDecodes) {
 }
 
 TEST_F(Sessions, TheAddressChoosesTheTransport) {
-    const std::tuple<const char*, int, const char*> cases[] = {
-        {"h", 14445, ""},         {"h", 443, "wss://h/ws"},          {"h", 2053, "wss://h:2053/ws"},
-        {"h", 8081, "ws://h:8081"}, {"WSS://h/x", 14445, "WSS://h/x"}};
+    const std::tuple<const char*, int, const char*> cases[] = {{"h", 14445, ""},
+                                                               {"h", 443, "wss://h/ws"},
+                                                               {"h", 2053, "wss://h:2053/ws"},
+                                                               {"h", 8081, "ws://h:8081"},
+                                                               {"WSS://h/x", 14445, "WSS://h/x"}};
     for (const auto& [host, port, url] : cases) {
         session.close();
         connect(host, port);

@@ -18,7 +18,7 @@ std::string webSocketAt(int port) {
     return "ws://127.0.0.1:" + std::to_string(port);
 }
 
-class SocketSessions : public ClientTest, protected Listener {
+class SocketSessions : public ClientTest, protected SessionListener {
 protected:
     SocketSessions() : ClientTest({.realNetwork = true}) {}
 
@@ -100,7 +100,7 @@ TEST_F(SocketSessions, AQuickHangUpIsAFailureAndALateOneALoss) {
         std::this_thread::sleep_for(delay);
         const Bytes lastWords = hex("2C 00 00  E6 00 00  2C 00 09 01");
         EXPECT_EQ(send(caller, lastWords.data(), lastWords.size(), 0), std::ssize(lastWords));
-        close(caller);
+        ::close(caller);
         EXPECT_THAT(await(4), testing::UnorderedElementsAre("open", "44", "-26", event));
     }
 }
@@ -127,7 +127,7 @@ TEST_F(SocketSessions, TheSandboxShowsABrowserAPage) {
     char page[256] = {};
     for (int turn = 0; turn < 1000 && recv(browser, page, sizeof page - 1, MSG_DONTWAIT) < 0; ++turn)
         listeners->runFor(10ms);
-    close(browser);
+    ::close(browser);
     EXPECT_THAT(page, testing::StartsWith("HTTP/1.1 200 OK"));
 }
 

@@ -127,8 +127,10 @@ TEST_F(RecordStore, AKillDuringASaveLeavesAWholeRecord) {
     for (int round = 1; round <= 5; ++round) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        for (int i = 0; saver == 0; ++i)
-            Rms::saveRMSString("accManager", texts[i % 2]);
+        if (saver == 0) {
+            for (int i = 0;; ++i)
+                Rms::saveRMSString("accManager", texts[i % 2]);
+        }
         std::this_thread::sleep_for(round * 3ms);
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);

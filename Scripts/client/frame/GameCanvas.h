@@ -119,7 +119,7 @@ public:
 
     std::map<int, PendingTitle> danhHieu; ///< By character id.
 
-    // Life (GameCanvas.cpp, GameCanvasPaint.cpp)
+    // Life (StartUp.cpp, GameCanvas.cpp, GameCanvasPaint.cpp)
     void initGame();
     void update();
     void paint();
@@ -160,6 +160,8 @@ public:
     void startOK2(std::string_view info, int actionID, ActionParam p = {});
     void startYesNoDlg(std::string_view info, Ref<Command> cmdYes, Ref<Command> cmdNo);
     void startYesNoDlg(std::string_view info, int iYes, ActionParam pYes, int iNo, ActionParam pNo);
+    /// Reports an error whose only way out is to quit.
+    void askForRestart();
     void endDlg();
     bool isWaiting() const;
     void perform(int idAction, const ActionParam& p) override;
@@ -167,7 +169,7 @@ public:
     // Input (GameCanvasInput.cpp)
     void keyPressedz(int keyCode);
     void keyReleasedz(int keyCode);
-    /// A character of a PC's text entry: a press and a release that leave `keyAsciiPress` set and touch no slot.
+    /// A character of a PC's text entry. It sets `keyAsciiPress`, whatever it is, and no slot.
     void characterTyped(char32_t character);
     void mapKeyPress(int keyCode);
     void mapKeyRelease(int keyCode);
@@ -208,15 +210,20 @@ public:
     static std::string getMoneys(int64_t amount);
 
 private:
+    /// The ticker keeps this far from both edges of the screen.
+    static constexpr int TICKER_MARGIN = 60;
+
     void checkVersionRecords();
     void loadSettings();
     void updateClocks();
+    void updateScreen();
     void updateTopWidget();
     void updatePanels();
     void updateLoadingState();
     void updateTicker();
     void updateResume();
     void paintWidgets(mGraphics& g);
+    void paintAgeIcon(mGraphics& g) const;
     void paintTicker(mGraphics& g) const;
 
     Ref<mGraphics> graphics_;

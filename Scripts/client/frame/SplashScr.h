@@ -16,11 +16,16 @@ public:
     int splashScrStat = 0; ///< Updates so far.
 
     void loadSplashScr() { splashScrStat = 0; }
+    /// The connection has failed: goes on with a server of the default list.
+    void tryFallbackServer();
     void update() override;
     void paint(mGraphics& g) override;
 
 private:
-    bool isCheckConnect = false;
+    void chooseServer();
+
+    /// The session ignores a request that closely follows the last one, so this one is repeated until it is taken.
+    bool isConnectDue = false;
 };
 
 } // namespace kav

@@ -32,10 +32,13 @@ public:
 
     void switchToMe() override;
     void update() override;
+    void updateKey() override;
     void paint(mGraphics& g) override;
     void perform(int idAction, const ActionParam& p) override;
 
 private:
+    static void noteOnAccount(const PlayerData& player);
+    /// Where a press chooses the row.
     Rect rowBox(int row) const;
     void paintRow(mGraphics& g, int row) const;
 

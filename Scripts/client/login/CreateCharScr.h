@@ -45,6 +45,8 @@ private:
     void goBack();
     void paintScene(mGraphics& g) const;
     void paintChoices(mGraphics& g) const;
+
+    bool hasMap = false;
 };
 
 } // namespace kav

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/frame/mScreen.h"
+#include "client/platform/Types.h"
 #include "client/ui/IActionListener.h"
 
 namespace kav {
@@ -26,9 +27,14 @@ protected:
     CredentialsForm();
 
     void updateFields();
+    /// The frame around the fields.
+    Rect box() const;
     /// Moves the focus by key or tap, then fires the soft keys.
     void updateFormKeys(bool keysMoveInputFocus);
     void focusField(int field);
+
+private:
+    void nameFields();
 };
 
 } // namespace kav

@@ -19,6 +19,8 @@ struct Account {
     int head = -1;
     int body = -1;
     int leg = -1;
+
+    bool operator==(const Account&) const = default;
 };
 
 /// The accounts that one client remembers. Their record is the truth: whatever changes them reloads it first.
@@ -57,6 +59,7 @@ public:
 private:
     enum class Login { Unconfirmed, Confirmed, Guest };
 
+    void clearList();
     void OnLogin(const std::string& user, const std::string& password);
     std::string currentUser() const;
 

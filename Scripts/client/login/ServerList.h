@@ -2,6 +2,7 @@
 
 #include "client/platform/Table.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,7 @@ public:
     int serverPriority = 0;  ///< The choice of a first start: an index, or RANDOM_SERVER.
     std::string linkDefault; ///< The built-in list, or the last one that a server pushed.
 
+    static bool hasStoredChoice();
     static bool IsValidServerList(std::string_view text);
     static bool IsStaleCachedServerList(std::string_view text);
 
@@ -39,6 +41,8 @@ public:
     void LoadIP();
     /// Fills the table from a valid list and does nothing more. Tells whether it was valid.
     bool load(std::string_view text);
+    /// For a first start: fills the table with whatever can be read of the default list.
+    void loadDefaultUnchecked();
     /// Caches the default list.
     void SaveIP() const;
 
@@ -48,9 +52,15 @@ public:
     void selectStored();
     /// Selects an entry for this run and later ones, and points the connection settings and the language at it.
     void select(int index);
+    /// The entry to try when the splash screen cannot connect; each is given once per loaded list.
+    std::optional<int> takeUntriedFallback();
 
 private:
+    void fill(Table<ServerEntry> entries, int language, int priority);
     int firstChoice() const;
+
+    Table<int> hasConnected; ///< The fallbacks tried.
+    int fallbackRange = 0;   ///< Only entries below this index serve as one.
 };
 
 } // namespace kav

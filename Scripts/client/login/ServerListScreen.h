@@ -10,6 +10,9 @@
 
 namespace kav {
 
+class Image;
+class LoginScr;
+
 /// The start screen: its buttons, the loop that keeps connecting, and the view of the resource download.
 /// The servers themselves are in `ServerList`.
 class ServerListScreen : public mScreen, public IActionListener {
@@ -57,6 +60,8 @@ public:
     void switchToMe2();
     /// Shows the offer of a download.
     void show2();
+    /// Shows the buttons or, in download mode, the offer.
+    void showInCurrentMode();
     /// Gives up a running download and offers it again.
     void cancel();
     /// Starts connecting to the selected server.
@@ -65,6 +70,8 @@ public:
     void restartConnecting();
     /// Closes the main session and shows this screen, which connects again.
     void leaveServer();
+    /// Closes the loop's wait or question, and no other dialog.
+    void closeOwnDialog();
     void doUpdateServer();
 
     void update() override;
@@ -74,26 +81,28 @@ public:
 
 private:
     void initCommand();
-    void init();
-    void processInput();
-    void showButtons();
-    void resetDownload();
+    void setCenterAction(int idAction);
+    void placeDownloadButton(std::string_view caption, int idAction, int y);
     void startDownload();
     void abandonDownload();
+    void ask(std::string_view question, int yes, int no);
+    Ref<LoginScr> showLoginForm();
     void play();
     void playAsNewGuest();
     void updateOrderedLogin();
     void updateAttemptTimer();
     void updateConnecting();
-    void closeOwnDialog();
+    bool isOwnDialogUp() const;
+    bool showsButtons() const { return loadScreen || bigOk; }
     void updateButtonTaps();
+    void updateButtonKeys();
+    void paintLabels(mGraphics& g) const;
     void paintButtons(mGraphics& g) const;
     void paintDownload(mGraphics& g) const;
 
     int selected = 0;
     Ref<Command> cmdServer;
-    Ref<Command> ownDialogCommand; ///< A button of the dialog that the loop opened last.
-    Ref<class Image> lamp;
+    Ref<Image> lamp;
 };
 
 } // namespace kav

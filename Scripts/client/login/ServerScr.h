@@ -23,6 +23,7 @@ public:
 private:
     void listServers();
     void sort();
+    void moveHighlight();
 
     int numw = 2;
     int numh = 0;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "client/platform/Ref.h"
+#include "client/platform/Table.h"
+#include "client/platform/Types.h"
+
+namespace kav {
+
+class Image;
+class mGraphics;
+
+/// The game's logo and the start screen's picture.
+class Logo {
+public:
+    static Logo& gI();
+
+    static constexpr int LOGO_FRAME_COUNT = 30;
+    static constexpr int LOGO_FPS = 15;
+
+    /// The room that the logo may take: shares of the screen, and a width in game pixels that it never exceeds.
+    struct Room {
+        float widthRatio;
+        float heightRatio;
+        int maxLogicalWidth;
+    };
+
+    Ref<Image> logo; ///< Still.
+    Ref<Image> imgBg;
+
+    void LoadLogoImages();
+    /// Null when no frame could be loaded.
+    Ref<Image> GetCurrentLogoFrame();
+    bool HasAnimatedLogo() { return bool(GetCurrentLogoFrame()); }
+
+    /// As large as fits, centred on (cx, cy).
+    void PaintAnimatedLogo(mGraphics& g, int cx, int cy, Size maxSize);
+    void PaintAnimatedLogoCentered(mGraphics& g, int cx, int cy, Room room);
+    /// The room ends `topMargin` above `bottomY`.
+    void PaintAnimatedLogoAbove(mGraphics& g, int cx, int bottomY, int topMargin, Room room);
+
+private:
+    bool isLoaded = false;
+    Table<Ref<Image>> logoAnimFrames;
+};
+
+} // namespace kav

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+namespace kav {
+
+class mGraphics;
+
+/// The scenery behind the screens before the game: a map background that drifts by, or the start screen's picture.
+namespace Backdrop {
+
+void resetCamera();
+/// Loads a map background, by its type.
+void load(int type);
+/// One tick's drift.
+void scroll();
+
+void paintScenery(mGraphics& g);
+/// The picture, covering the screen; the scenery when there is none.
+void paintPicture(mGraphics& g);
+/// The logo, in the room between the screen's top and `bottom`.
+void paintLogo(mGraphics& g, int bottom);
+/// A line at the screen's right edge that is readable on any scenery.
+void paintCornerLabel(mGraphics& g, std::string_view line, int y);
+
+} // namespace Backdrop
+
+} // namespace kav

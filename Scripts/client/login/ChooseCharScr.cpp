@@ -1,0 +1,136 @@
+#include "client/login/ChooseCharScr.h"
+
+#include "client/frame/GameCanvas.h"
+#include "client/login/Backdrop.h"
+#include "client/login/Badge.h"
+#include "client/login/LoginScr.h"
+#include "client/login/SavedAccounts.h"
+#include "client/login/ServerListScreen.h"
+#include "client/net/Service.h"
+#include "client/platform/Res.h"
+#include "client/platform/Text.h"
+#include "client/ui/Command.h"
+#include "client/ui/PopUp.h"
+#include "client/ui/mResources.h"
+#include "client/world/character/BodyFrames.h"
+#include "client/world/character/Char.h"
+#include "client/world/data/GameData.h"
+#include "client/world/map/TileMap.h"
+
+#include <algorithm>
+
+namespace kav {
+
+namespace {
+
+enum Action { ENTER_GAME = 1, GO_BACK = 2 };
+
+constexpr int ROW_PITCH = 70;
+constexpr int ROW_HEIGHT = 60;
+constexpr int ROW_INSET = 15;
+
+constexpr Badge PLAIN_ROW{0xE6C48C, 0xFFFFFF};
+constexpr Badge CHOSEN_ROW{0x4CAF50, 0xFFFFFF, 2};
+
+} // namespace
+
+ChooseCharScr::ChooseCharScr() : rectPanel{GameCanvas::gI().hw - 150, GameCanvas::gI().hh - 100, 300, 200} {
+    const int y = rectPanel.bottom() - 30;
+    vc_players = {makeRef<Command>("Vào game", this, ENTER_GAME, nullptr, rectPanel.right() - 160, y),
+                  makeRef<Command>("Trờ ra", this, GO_BACK, nullptr, rectPanel.right() - 80, y)};
+}
+
+void ChooseCharScr::updateChooseCharacter(Table<PlayerData> players) {
+    playerData = std::move(players);
+    if (!playerData.empty())
+        noteOnAccount(playerData[0]);
+    switchToMe();
+}
+
+void ChooseCharScr::noteOnAccount(const PlayerData& player) {
+    SavedAccounts::gI().OnLoginCharInfo(player.name, player.head, player.body, player.leg);
+}
+
+void ChooseCharScr::switchToMe() {
+    auto& startScreen = ServerListScreen::gI();
+    startScreen.isWait = startScreen.waitToLogin = false;
+    Char::shared().isLoadingMap = false;
+    LoginScr::shared().isContinueToLogin = false;
+    GameCanvas::gI().endDlg();
+    GameData::gI().initSelectChar();
+    Backdrop::load(TileMap::TRAIDAT_DOINUI);
+    mScreen::switchToMe();
+}
+
+Rect ChooseCharScr::rowBox(int row) const {
+    return {rectPanel.x - ROW_INSET, rectPanel.y + ROW_INSET + ROW_PITCH * row, rectPanel.w, ROW_HEIGHT};
+}
+
+void ChooseCharScr::update() {
+    const auto& canvas = GameCanvas::gI();
+    if (canvas.isScreenCovered() || !canvas.isPointerDown)
+        return;
+    // The buttons lie on the third row.
+    for (const Ref<Command>& button : vc_players) {
+        if (canvas.isPointerHoldIn(button->bounds()))
+            return;
+    }
+    for (int row = 0; row < playerData.size(); ++row) {
+        if (canvas.isPointerHoldIn(rowBox(row)))
+            focus = row;
+    }
+}
+
+void ChooseCharScr::updateKey() {
+    auto& canvas = GameCanvas::gI();
+    for (const Ref<Command>& button : vc_players) {
+        if (!canvas.isScreenCovered() && button->isPointerPressInside())
+            button->performAction();
+    }
+    canvas.clearKeyPressed();
+}
+
+void ChooseCharScr::perform(int idAction, const ActionParam&) {
+    auto& canvas = GameCanvas::gI();
+    if (idAction == GO_BACK) {
+        canvas.doResetToLoginScr(canvas.serverScreen);
+    } else if (idAction == ENTER_GAME && playerData.has(focus)) {
+        noteOnAccount(playerData[focus]);
+        canvas.startWaitDlg();
+        canvas.armLoadingWatchdog();
+        Service::gI().finishUpdate(playerData[focus].playerID);
+    }
+}
+
+void ChooseCharScr::paint(mGraphics& g) {
+    Backdrop::paintScenery(g);
+    const int height = std::max(rectPanel.h, rowBox(playerData.size() - 1).bottom() + ROW_INSET - rectPanel.y);
+    PopUp::paintPopUp(g, rectPanel.x, rectPanel.y, rectPanel.w, height, 0, true);
+    for (int row = 0; row < playerData.size(); ++row)
+        paintRow(g, row);
+    for (const Ref<Command>& button : vc_players)
+        button->paint(g);
+}
+
+void ChooseCharScr::paintRow(mGraphics& g, int row) const {
+    const PlayerData& player = playerData[row];
+    const Rect box{rectPanel.x + 3, rowBox(row).y, rectPanel.w - 6, ROW_HEIGHT};
+    (row == focus ? CHOSEN_ROW : PLAIN_ROW).paint(g, box);
+
+    const int pose = GameCanvas::gI().gameTick % 10 > 2 ? Pose::BREATHE : Pose::STAND;
+    paintFigure(g, player.head, player.body, player.leg, box.x + 30, box.bottom() - 10, 1, pose);
+
+    // Where the buttons cross a row, its lines go above and below them.
+    const bool isCrossed = !box.intersection(vc_players[0]->bounds()).empty();
+    const auto paintLine = [&](std::string_view line, int y) {
+        if (row == focus)
+            mFont::tahoma_7b_yellow.drawStringBorder(g, line, box.x + 60, y, mFont::LEFT, mFont::tahoma_7b_dark);
+        else
+            mFont::tahoma_7b_dark.drawString(g, line, box.x + 60, y, mFont::LEFT);
+    };
+    paintLine(player.name, box.y + (isCrossed ? 3 : 15));
+    paintLine(text::concat(mResources::power_point, " ", Res::formatNumber2(player.powpoint)),
+              box.y + (isCrossed ? 43 : 32));
+}
+
+} // namespace kav

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace kav {
-
-class Controller;
-
-void registerLoginMessages(Controller& controller);
-
-} // namespace kav

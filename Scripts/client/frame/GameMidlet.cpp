@@ -13,6 +13,21 @@
 
 namespace kav {
 
+namespace {
+
+/// The scheme is the engine's to check.
+bool hasHost(std::string_view address) {
+    const std::size_t slashes = address.find("://");
+    if (slashes == std::string_view::npos)
+        return false;
+    std::string_view authority = address.substr(slashes + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#\\"));
+    const std::string_view hostAndPort = authority.substr(authority.rfind('@') + 1);
+    return !hostAndPort.empty() && hostAndPort.front() != ':';
+}
+
+} // namespace
+
 GameMidlet& GameMidlet::gI() {
     return perClient<GameMidlet>();
 }
@@ -34,7 +49,8 @@ void GameMidlet::initGame() {
 }
 
 void GameMidlet::platformRequest(std::string_view url) {
-    Client::current().engine().openWebAddress(text::trim(url));
+    if (const std::string address = text::trim(url); hasHost(address) && text::isOneWord(address))
+        Client::current().engine().openWebAddress(address);
 }
 
 void GameMidlet::exit() {

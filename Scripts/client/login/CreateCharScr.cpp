@@ -88,7 +88,19 @@ void paintChoiceRow(mGraphics& g, int row, const mResources::Texts<CHOICES>& nam
 /// Where the figure stands on the screen.
 Point footPoint() {
     const auto& canvas = GameCanvas::gI();
-    return {canvas.hw, std::min(canvas.h - 32, std::max(canvas.h * 3 / 4, choiceStrip(CreateCharScr::HAIR_ROW).y + 80))};
+    return {canvas.hw,
+            std::min(canvas.h - 32, std::max(canvas.h * 3 / 4, choiceStrip(CreateCharScr::HAIR_ROW).y + 80))};
+}
+
+void aimCameraAtStage() {
+    const auto& map = TileMap::gI();
+    auto& game = GameScr::gI();
+    game.loadCamera(true, STAGE.x, STAGE.y);
+    game.cmx = STAGE.x - footPoint().x;
+    game.cmy = STAGE.y - footPoint().y;
+    game.gssx = game.gssy = 0;
+    game.gssxe = map.tmw;
+    game.gssye = map.tmh;
 }
 
 int wrapped(int index) {
@@ -147,7 +159,7 @@ void CreateCharScr::doChangeMap() {
     }
     map.vCurrItem.removeAllElements();
     map.bgID = BACKGROUNDS[indexGender];
-    GameScr::gI().placeCamera(STAGE - footPoint());
+    aimCameraAtStage();
     Backdrop::load(map.bgID);
 }
 

@@ -57,12 +57,6 @@ std::optional<ServerEntry> parseEntry(const Table<std::string>& fields) {
     return ServerEntry{name, address, *port, parseLanguage(fields.valueOr(LANGUAGE)).value_or(0)};
 }
 
-bool isPlainAddress(std::string_view address) {
-    const std::u32string characters = text::decode(address);
-    return std::none_of(characters.begin(), characters.end(),
-                        [](char32_t c) { return c < ' ' || (c >= 0x7F && c <= 0x9F) || text::isSpace(c); });
-}
-
 std::optional<ParsedList> parseStrictly(std::string_view list) {
     if (text::length(list) > MAX_LIST_LENGTH)
         return std::nullopt;
@@ -79,7 +73,7 @@ std::optional<ParsedList> parseStrictly(std::string_view list) {
     for (int i = 0; i < count; ++i) {
         const Table<std::string> fields = text::split(elements[i], ":");
         const auto entry = parseEntry(fields);
-        if (!entry || !isPlainAddress(entry->address) || !parseLanguage(fields.valueOr(LANGUAGE)))
+        if (!entry || !text::isOneWord(entry->address) || !parseLanguage(fields.valueOr(LANGUAGE)))
             return std::nullopt;
         parsed.servers.push_back(*entry);
     }

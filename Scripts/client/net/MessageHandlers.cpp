@@ -14,6 +14,7 @@ void registerMessageHandlers(Controller& controller) {
     KAV_REGISTER(registerResourceMessages);
 
     // login/
+    KAV_REGISTER(registerLoginMessages);
 
     // ui/
     KAV_REGISTER(registerMenuMessages);

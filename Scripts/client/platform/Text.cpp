@@ -191,6 +191,14 @@ std::string trim(std::string_view text) {
     return std::string(text.substr(first, end - first));
 }
 
+bool isOneWord(std::string_view text) {
+    for (const char32_t character : decode(text)) {
+        if (character < ' ' || (character >= 0x7F && character <= 0x9F) || isSpace(character))
+            return false;
+    }
+    return true;
+}
+
 bool isBlank(std::string_view text) {
     return trim(text).empty();
 }

@@ -40,6 +40,8 @@ bool isSpace(char32_t character);
 std::string trim(std::string_view text);
 /// Empty, or white space only.
 bool isBlank(std::string_view text);
+/// Without white space and control characters.
+bool isOneWord(std::string_view text);
 
 /// Keeps empty pieces, so the result is never empty.
 Table<std::string> split(std::string_view text, std::string_view separator);

@@ -25,7 +25,8 @@ public:
         int colorTop = 0;
         int colorBotton = 0;
         int speed = 0; ///< The camera's x is shifted right by this many bits; with 0 the layer stands still.
-        int moveX = 0;
+        int deltaY = 0; ///< The same for its y.
+        int moveX = 0; ///< The drift so far.
         int moveXSpeed = 0;
     };
 
@@ -49,7 +50,8 @@ public:
 private:
     class Painter;
 
-    void loadLayers(int count);
+    void addExtras();
+    Layer loadLayer(int index) const;
     void getYBackground();
     void placeSuns();
     void placeClouds();

@@ -34,8 +34,6 @@ public:
     void reset();
 
 private:
-    void begin(Message& message);
-
     Ref<Message> messWait;
     int gridRequests_ = 0;
     int64_t gridDeadline_ = 0;

@@ -7,6 +7,7 @@
 
 namespace kav {
 
+class Command;
 class PopUp;
 
 /// An exit of the current map, with the sign above it.
@@ -32,7 +33,7 @@ public:
 private:
     bool isClosedToMe() const;
     void placeSign(const std::string& caption);
-    void walkTo(int y) const;
+    void walkTo(int y, Ref<Command> onArrival) const;
     void enter();
 };
 

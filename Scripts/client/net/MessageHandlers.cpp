@@ -24,6 +24,8 @@ void registerMessageHandlers(Controller& controller) {
     // ui/panel/
 
     // world/map/, world/screen/
+    KAV_REGISTER(registerMapMessages);
+    KAV_REGISTER(registerScreenMessages);
 
     // world/character/, world/combat/
 

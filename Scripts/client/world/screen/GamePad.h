@@ -15,10 +15,10 @@ public:
     explicit GamePad(Size screen);
 
     void update();
+    /// Sends the stick home and lets go of its keys.
+    void release();
     void paint(mGraphics& g) const;
 
-    /// The stick is on and follows a press.
-    bool disableCheckDrag() const;
     /// The stick is on, and the pointer is in its zone or among the buttons at the right edge.
     bool disableClickMove() const;
 

@@ -8,6 +8,7 @@
 #include "client/world/character/PKFlag.h"
 #include "client/world/screen/GamePad.h"
 
+#include <optional>
 #include <string>
 
 namespace kav {
@@ -39,6 +40,16 @@ public:
 
     static constexpr int numSkill = 10;
     using SkillBar = FixedTable<Ref<Skill>, numSkill>;
+
+    struct Zone {
+        int id = 0;
+        int pts = 0; ///< Load level, 0..2.
+        int numPlayer = 0;
+        int maxPlayer = 0;
+        std::optional<std::string> rankName1, rankName2;
+        int rank1 = 0;
+        int rank2 = 0;
+    };
 
     // Life cycle
     /// Once, at the client's start: pictures, commands and the stick.
@@ -76,6 +87,7 @@ public:
     MyVector<ItemMap> vItemMap;
     MyVector<ItemTime> textTime;
     Table<PKFlag> vFlag;
+    Table<Zone> zones;
     Ref<MagicTree> magicTree;
     Ref<InfoPhuBan> phuban_Info;
 
@@ -96,6 +108,10 @@ public:
     /// With (-1, -1) the camera centres on the own character.
     void loadCamera(bool fullScreen, int x, int y);
     void updateCamera();
+    /// Keeps the view inside the map.
+    void clampCamera();
+    /// Brings the visible tiles in line with the camera.
+    void updateTileWindow();
     /// Undoes the camera's translation and clip.
     static void resetTranslate(mGraphics& g);
 
@@ -142,10 +158,12 @@ public:
     void sortSkill();
 
     // The own character's fight
+    static constexpr int REPEAT_FIRE_START = 10;
     int auto_ = 0; ///< Repeat fire runs while this is not 0.
     bool isAutoPlay = false;
     bool canAutoPlay = false;
     bool isChangeZone = false;
+    static constexpr int POTION_INTERVAL_MS = 10'000;
     int hpPotion = 0; ///< Beans in the bag.
     int64_t lastUsePotion = 0;
     Ref<Skill> lastSkill;
@@ -236,6 +254,8 @@ public:
     int secondVS = 0;
 
     bool isVS() const;
+    /// Two others fight in the arena that has spectators.
+    bool isWatchingDuel() const;
     Ref<Char> findCharVS1() const;
     Ref<Char> findCharVS2() const;
     void starVS();
@@ -277,13 +297,15 @@ public:
 private:
     void createCommands();
     void layOutButtons();
-    void clampCamera();
-    void updateTileWindow();
     void reportMoveTiming();
+    void runKeyStep();
+    void checkAuto();
     void countDownArena();
 
     Point cameraRemainder_;
     int64_t moveTimingStart_ = 0;
+    int64_t lastFire = 0;
+    bool isFirePending_ = false; ///< The fire key was already pressed at the end of the last key step.
     int64_t lastArenaSecond_ = 0;
 };
 

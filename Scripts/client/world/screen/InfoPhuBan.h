@@ -18,7 +18,6 @@ struct InfoPhuBan {
     int idmapPaint = 0;
     FixedTable<Team, 2> teams;
     int maxPoint = 0;
-    int maxLife = 0;
     int64_t timeStart = 0;
     int timeSecond = 0; ///< Seconds left at `timeStart`.
 };

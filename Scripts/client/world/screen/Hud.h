@@ -1,0 +1,44 @@
+#pragma once
+
+#include "client/platform/Ref.h"
+#include "client/platform/Types.h"
+
+namespace kav {
+class Image;
+class mGraphics;
+} // namespace kav
+
+/// The heads-up display. Its painters expect screen coordinates.
+namespace kav::hud {
+
+/// The part of `width` that `value` of `full` fills: between none and all of it, and none when `full` is 0.
+int share(int width, int64_t value, int64_t full);
+/// The first `width` pixels of a bar's picture.
+void paintStrip(mGraphics& g, const Ref<Image>& image, Point at, int width);
+/// True on the last four of every ten ticks.
+bool isBlinkOn();
+
+// InfoBar.cpp
+bool isInfoBarShown();
+void paintInfoBar(mGraphics& g);
+
+// ScoreBar.cpp
+void paintPhuBanBar(mGraphics& g);
+
+// SkillBar.cpp
+void paintSelectedSkill(mGraphics& g);
+bool isSkillBarShown();
+/// Where a slot of the skill bar is tapped.
+Rect skillButton(int slot);
+Rect potionButton();
+
+// Hud.cpp
+void paint_xp_bar(mGraphics& g);
+void paintArrowPointToNPC(mGraphics& g);
+void paintAgeNotice(mGraphics& g);
+void paintGorboProgress(mGraphics& g);
+void paintTimers(mGraphics& g);
+void paintClanMembers(mGraphics& g);
+void paintClock(mGraphics& g);
+
+} // namespace kav::hud

@@ -1,0 +1,165 @@
+#include "client/frame/GameCanvas.h"
+#include "client/frame/Main.h"
+#include "client/net/Service.h"
+#include "client/platform/SmallImage.h"
+#include "client/platform/StaticObj.h"
+#include "client/platform/Text.h"
+#include "client/platform/mFont.h"
+#include "client/platform/mGraphics.h"
+#include "client/platform/mSystem.h"
+#include "client/ui/ChatPopup.h"
+#include "client/ui/ChatTextField.h"
+#include "client/ui/Menu.h"
+#include "client/ui/panel/Panel.h"
+#include "client/world/character/Char.h"
+#include "client/world/character/Task.h"
+#include "client/world/data/Skill.h"
+#include "client/world/items/ItemMap.h"
+#include "client/world/screen/GameScr.h"
+#include "client/world/screen/Hud.h"
+#include "client/world/screen/TouchControls.h"
+#include "client/world/side/MobCapcha.h"
+#include "client/world/side/MoneyCharge.h"
+
+namespace kav {
+namespace {
+
+constexpr int COLUMNS = GameScr::numSkill / 2;
+constexpr int ROW_PITCH = 32;
+constexpr int TOUCH_BAR_X = 17;
+constexpr int BEAN_ICON = 542;
+
+void sendLayout(const GameScr::SkillBar& bar) {
+    Table<int> templateIds;
+    for (const Ref<Skill>& skill : bar)
+        templateIds.push_back(skill ? skill->template_->id : -1);
+    Service::gI().changeOnKeyScr(templateIds);
+}
+
+/// With the stick on, the fire and focus buttons take the lower right corner and the others make room.
+void setTouchBtn(GameScr& screen) {
+    const GameCanvas& canvas = GameCanvas::gI();
+    screen.xF = screen.xTG = canvas.w - 45;
+    screen.yF = canvas.h - 45;
+    screen.yTG = canvas.h - 90;
+    if (screen.gamePad.sizeClass() == GamePad::SizeClass::Small) {
+        screen.xHP = screen.wSkill * COLUMNS;
+        screen.yHP = screen.ySkill;
+        return;
+    }
+    screen.xHP = screen.xF - 45;
+    if (screen.gamePad.sizeClass() == GamePad::SizeClass::Large) {
+        screen.wSkill = 35;
+        screen.xSkill = screen.gamePad.zone().right() + 20;
+    }
+}
+
+void paintKeyLabel(mGraphics& g, std::string_view label, int x, int y) {
+    mFont::tahoma_7b_white.drawStringBorder(g, label, x, y, mFont::CENTER, mFont::tahoma_7b_dark);
+}
+
+std::string_view keyLabelOf(int slot) {
+    const std::string_view keys = Main::gI().isPC ? "1234567890" : GameCanvas::gI().isTouch ? "" : "QWERT";
+    return slot < std::ssize(keys) ? keys.substr(slot, 1) : "";
+}
+
+void paintPotionButton(mGraphics& g, const GameScr& screen) {
+    constexpr int SHADE_STEPS = 20;
+    const bool isTouch = GameCanvas::gI().isTouch;
+    const int x = (isTouch ? TOUCH_BAR_X : screen.xSkill) + screen.xHP;
+    const int y = screen.yHP;
+    g.drawImage(mScreen::shared().keyTouch == TouchKey::POTION ? screen.imgSkill2 : screen.imgSkill, x - 1, y - 1);
+    SmallImage::drawSmallImage(g, BEAN_ICON, x + 3, y + 3, mGraphics::TRANS_NONE, StaticObj::TOP_LEFT);
+
+    const int64_t sincePotion = mSystem::currentTimeMillis() - screen.lastUsePotion;
+    const int cleared = hud::share(SHADE_STEPS, sincePotion, GameScr::POTION_INTERVAL_MS);
+    if (cleared < SHADE_STEPS)
+        g.fillTrans(x + 3, y + 3 + cleared, SHADE_STEPS, SHADE_STEPS - cleared);
+    mFont::number_gray.drawStringBorder(g, text::concat(screen.hpPotion), x + 22, y + 15, mFont::RIGHT,
+                                        mFont::tahoma_7b_white);
+    if (!isTouch)
+        paintKeyLabel(g, "*", x + 14, y - 13);
+}
+
+void paintSlot(mGraphics& g, const GameScr& screen, int slot) {
+    const Ref<Skill>& skill = screen.shownSkills()[slot];
+    if (!skill)
+        return;
+    const int x = screen.xSkill + screen.xS[slot];
+    const int y = screen.yS[slot];
+    g.drawImage(skill == Char::myCharz()->myskill ? screen.imgSkill2 : screen.imgSkill, x - 1, y - 1);
+    skill->paint(x + 13, y + 13, g);
+    if ((slot == screen.selectedIndexSkill && hud::isBlinkOn()) || mScreen::shared().keyTouch == TouchKey::FIRST_SKILL + slot)
+        g.drawImage(ItemMap::shared().imageFlare, x + 13, y + 14, StaticObj::VCENTER_HCENTER);
+    paintKeyLabel(g, keyLabelOf(slot), x + 14, slot < COLUMNS ? y + 27 : y - 13);
+}
+
+} // namespace
+
+void GameScr::setSkillBarPosition() {
+    const GameCanvas& canvas = GameCanvas::gI();
+    wSkill = isSmallScr() ? 30 : 40;
+    if (canvas.isTouch) {
+        xSkill = TOUCH_BAR_X;
+        ySkill = canvas.h - 40;
+        xHP = canvas.w - 45;
+        yHP = canvas.h - 45;
+        if (isAnalog)
+            setTouchBtn(*this);
+    } else {
+        xSkill = isSmallScr() ? gW2 - 15 * numSkill - 25 : 10;
+        ySkill = isSmallScr() ? gH - 36 : canvas.h - 33;
+        xHP = wSkill * numSkill;
+        yHP = ySkill;
+    }
+    for (int slot = 0; slot < numSkill; ++slot) {
+        xS[slot] = wSkill * (slot % COLUMNS);
+        yS[slot] = ySkill - ROW_PITCH * (slot / COLUMNS);
+    }
+}
+
+const GameScr::SkillBar& GameScr::shownSkills() const {
+    return GameCanvas::gI().isTouch ? onScreenSkill : keySkill;
+}
+
+void GameScr::saveonScreenSkillToRMS() const {
+    sendLayout(onScreenSkill);
+}
+
+void GameScr::saveKeySkillToRMS() const {
+    sendLayout(keySkill);
+}
+
+Rect hud::skillButton(int slot) {
+    const GameScr& screen = GameScr::gI();
+    return {screen.xSkill + screen.xS[slot] - 1, screen.yS[slot] - 1, screen.wSkill - 1, ROW_PITCH - 1};
+}
+
+Rect hud::potionButton() {
+    const GameScr& screen = GameScr::gI();
+    return {screen.xHP, screen.yHP, 44, 40};
+}
+
+bool hud::isSkillBarShown() {
+    const GameCanvas& canvas = GameCanvas::gI();
+    const GameScr& screen = GameScr::gI();
+    const Ref<Task> task = Char::myCharz()->taskMaint;
+    const bool isCovered = canvas.currentDialog || ChatPopup::shared().currChatPopup || canvas.menu->showMenu ||
+                           screen.isPaintPopup() || canvas.panel->isShow || ChatTextField::gI().isShow ||
+                           canvas.isCurrent<MoneyCharge>();
+    return !isCovered && !screen.mobCapcha && !(task && task->taskId == 0);
+}
+
+void hud::paintSelectedSkill(mGraphics& g) {
+    const GameScr& screen = GameScr::gI();
+    if (screen.mobCapcha)
+        MobCapcha::gI().paint(g);
+    if (!isSkillBarShown())
+        return;
+    paintPotionButton(g, screen);
+    paintGamePad(g);
+    for (int slot = 0; slot < GameScr::numSkill; ++slot)
+        paintSlot(g, screen, slot);
+}
+
+} // namespace kav

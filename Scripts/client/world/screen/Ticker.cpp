@@ -1,0 +1,66 @@
+#include "client/world/screen/Ticker.h"
+
+#include "client/frame/GameCanvas.h"
+#include "client/platform/Client.h"
+#include "client/platform/mFont.h"
+#include "client/platform/mGraphics.h"
+#include "client/world/screen/GameScr.h"
+
+namespace kav {
+namespace {
+
+constexpr int SPEED = 2;
+constexpr int STRIP_HEIGHT = 13;
+
+} // namespace
+
+Ticker& Ticker::gI() {
+    return perClient<Ticker>();
+}
+
+void Ticker::add(std::string line) {
+    if (vChatVip.empty()) {
+        currChatWidth = mFont::tahoma_7b_yellowSmall.getWidth(line);
+        xChatVip = GameCanvas::gI().w;
+    }
+    if (line.starts_with('!')) {
+        line.erase(0, 1);
+        GameScr::gI().isFireWorks = true;
+    }
+    vChatVip.push_back(std::move(line));
+}
+
+void Ticker::clear() {
+    vChatVip.clear();
+    GameScr::gI().isFireWorks = false;
+}
+
+void Ticker::update() {
+    if (vChatVip.empty())
+        return;
+    xChatVip -= SPEED;
+    if (xChatVip >= -currChatWidth)
+        return;
+    xChatVip = GameCanvas::gI().w;
+    vChatVip.removeAt(0);
+    if (vChatVip.empty())
+        clear();
+    else
+        currChatWidth = mFont::tahoma_7b_white.getWidth(vChatVip[0]);
+}
+
+void Ticker::paint(mGraphics& g) const {
+    if (vChatVip.empty() || !GameScr::gI().isPaintChatVip)
+        return;
+    const GameCanvas& canvas = GameCanvas::gI();
+    const int top = canvas.h - STRIP_HEIGHT;
+    g.fillTrans(0, top, canvas.w, STRIP_HEIGHT);
+    mFont::tahoma_7b_yellow.drawString(g, vChatVip[0], xChatVip, top, mFont::LEFT, mFont::tahoma_7b_dark);
+}
+
+void GameScr::chatVip(const std::string& text) {
+    Ticker::gI().add(text);
+    // TODO: automation: the queued line (Ticker::gI().lines().back()) goes to the boss notices and ModFunc::updateInfo101
+}
+
+} // namespace kav

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace kav {
+
+class mGraphics;
+
+/// The in-game controls as values of mScreen's `keyTouch` and `keyMouse`.
+namespace TouchKey {
+enum : int { MENU = 1, FIRE = 5, POTION = 10, FOCUS = 13, CHAT = 15, EARRING = 17, PLAYER_MENU = 18, CAPSULE = 21, ZONE = 22, FIRST_SKILL = 30 };
+} // namespace TouchKey
+
+/// Gives the pointer to the on-screen buttons and the stick, before the map may have it.
+void UpdateKeyTouchControl();
+
+/// The stick with its two buttons, or else the support buttons.
+void paintGamePad(mGraphics& g);
+/// The chat button.
+void paintTouchControl(mGraphics& g);
+void paintModFucButton(mGraphics& g);
+/// The button above the focused player. Unlike the others, it is painted under the camera's translation.
+void paintPlayerMenuButton(mGraphics& g);
+
+} // namespace kav

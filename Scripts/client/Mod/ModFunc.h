@@ -43,6 +43,7 @@ public:
     bool notifBoss = true;
     bool isShowButton = true;
     bool isEditButton = false;
+    std::string selectedButton; ///< The button being moved; empty for none.
     bool isPlayingMusic = false;
     int musicCount = 0; ///< Music files that the server has sent.
 

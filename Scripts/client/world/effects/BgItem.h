@@ -5,7 +5,6 @@
 #include "client/platform/Types.h"
 
 #include <compare>
-#include <set>
 
 namespace kav {
 
@@ -28,10 +27,12 @@ public:
 
     struct Shared {
         MyHashTable<Key, Image> imgNew;
-        std::set<int> awaited;      ///< Pictures asked of the server since the map was entered.
         Table<int> newSmallVersion; ///< By picture: the length, modulo 127, of a current record.
     };
     static Shared& shared();
+
+    /// Paints the map's items of one layer.
+    static void paintLayer(mGraphics& g, int layer);
 
     void paint(mGraphics& g) const;
     /// Makes sure of the tinted picture, if this item uses one.
@@ -51,6 +52,7 @@ public:
 private:
     Key pictureKey() const;
     Point parallax() const;
+    bool hasMirrorCopy() const;
 };
 
 /// Loads, tints and drops the pictures of the background items.

@@ -31,26 +31,26 @@ constexpr PerLayer USUAL{1, 2, 3, 7, 8};
 constexpr PerLayer DEEP{1, 3, 5, 7, 8};
 constexpr Motion OTHER_TYPES{4, 12, DEEP, {2, 3, 4, 6}};
 constexpr FixedTable<Motion, 20> MOTIONS{{
-    OTHER_TYPES,                                    // TRAIDAT_DOINUI
-    {4, 7, USUAL, {1, 2, 3, 6}},                    // TRAIDAT_RUNG
-    {5, 12, USUAL, {1, 2, 5, 8, 10}, {0, 0, 2}},    // TRAIDAT_DAORUA
-    {3, 12, USUAL, {0, 0, 2}},                      // TRAIDAT_DADO
-    {4, 12, USUAL, {1, 2, 3, 7}, {0, 1}},           // VORNA_DOINUI
-    {4, 12, USUAL, {4, 6, 10, 15}},                 // VORNA_THUNGLUNG
-    {5, 12, USUAL, {2, 3, 4, 7, 10}, {2}},          // VORNA_RUNG
-    {4, 12, USUAL, {3, 4, 5, 6}},                   // VORNA_DAO
-    {4, 8, USUAL, {1, 2, 4, 8}},                    // KELDO_DOINUI
-    {4, 12, USUAL, {2, 3, 5, 8}},                   // KELDO_RUNG
-    {2, 12, USUAL, {0, 2}},                         // KELDO_CITY
-    {3, 7, {1, 2, 0}, {2, 3, 6}},                   // KELDO_NIGHT
-    {3, 12, USUAL, {2, 3, 4}, {2, 1}},              // OLMOVEK
-    {2, 12, USUAL, {5}},                            // TIME_ROOM
-    OTHER_TYPES,                                    //
-    {2, 12, USUAL, {2, 3}},                         // HELL
-    OTHER_TYPES,                                    // MEREK
-    OTHER_TYPES,                                    //
-    OTHER_TYPES,                                    //
-    {5, 12, USUAL, {1, 2, 5, 8, 10}, {0, 2, 1}},    // THE_HELL
+    OTHER_TYPES,                                 // TRAIDAT_DOINUI
+    {4, 7, USUAL, {1, 2, 3, 6}},                 // TRAIDAT_RUNG
+    {5, 12, USUAL, {1, 2, 5, 8, 10}, {0, 0, 2}}, // TRAIDAT_DAORUA
+    {3, 12, USUAL, {0, 0, 2}},                   // TRAIDAT_DADO
+    {4, 12, USUAL, {1, 2, 3, 7}, {0, 1}},        // VORNA_DOINUI
+    {4, 12, USUAL, {4, 6, 10, 15}},              // VORNA_THUNGLUNG
+    {5, 12, USUAL, {2, 3, 4, 7, 10}, {2}},       // VORNA_RUNG
+    {4, 12, USUAL, {3, 4, 5, 6}},                // VORNA_DAO
+    {4, 8, USUAL, {1, 2, 4, 8}},                 // KELDO_DOINUI
+    {4, 12, USUAL, {2, 3, 5, 8}},                // KELDO_RUNG
+    {2, 12, USUAL, {0, 2}},                      // KELDO_CITY
+    {3, 7, {1, 2, 0}, {2, 3, 6}},                // KELDO_NIGHT
+    {3, 12, USUAL, {2, 3, 4}, {2, 1}},           // OLMOVEK
+    {2, 12, USUAL, {5}},                         // TIME_ROOM
+    OTHER_TYPES,                                 //
+    {2, 12, USUAL, {2, 3}},                      // HELL
+    OTHER_TYPES,                                 // MEREK
+    OTHER_TYPES,                                 //
+    OTHER_TYPES,                                 //
+    {5, 12, USUAL, {1, 2, 5, 8, 10}, {0, 2, 1}}, // THE_HELL
 }};
 
 constexpr FixedTable RAINY_TYPES{TileMap::TRAIDAT_RUNG, TileMap::VORNA_DOINUI, TileMap::KELDO_NIGHT};
@@ -63,7 +63,8 @@ constexpr int LAST_TWO_SUN_MAP = 89;
 /// "/bg/" + name, in the current map's variant.
 Ref<Image> loadVariant(const std::string& name) {
     const int variant = TileMap::gI().bgType;
-    return MapBackground::loadImageRMS(text::concat("/bg/", name, variant != 0 ? text::concat("-", variant) : "", ".png"));
+    return MapBackground::loadImageRMS(
+        text::concat("/bg/", name, variant != 0 ? text::concat("-", variant) : "", ".png"));
 }
 
 Ref<Image> loadSun(int number) {
@@ -71,11 +72,11 @@ Ref<Image> loadSun(int number) {
 }
 
 int topColour(const Image& image) {
-    return image.getRGB(image.w / 2, image.h - 1, 1, 1)[0];
+    return image.getRGB(image.w / 2, 0, 1, 1)[0];
 }
 
 int bottomColour(const Image& image) {
-    return image.getRGB(image.w / 2, 0, 1, 1)[0];
+    return image.getRGB(image.w / 2, image.h - 1, 1, 1)[0];
 }
 
 int skyColourOf(int type) {

@@ -3,7 +3,9 @@
 #include "sandbox/Downloads.h"
 #include "sandbox/GameData.h"
 #include "sandbox/Login.h"
+#include "sandbox/world/Announcements.h"
 #include "sandbox/world/Chat.h"
+#include "sandbox/world/Death.h"
 #include "sandbox/world/Figures.h"
 #include "sandbox/world/Items.h"
 #include "sandbox/world/Maps.h"
@@ -32,6 +34,8 @@ void installTopics(Server& server) {
     installItems(server);
     installFigures(server);
     installShowcase(server);
+    installDeath(server);
+    installAnnouncements(server);
 
     // Skills and conditions
     installSkills(server);

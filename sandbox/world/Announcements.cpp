@@ -1,0 +1,61 @@
+#include "sandbox/world/Announcements.h"
+
+#include "sandbox/world/Chat.h"
+
+namespace sandbox {
+namespace {
+
+enum ScoreAction { START = 0, POINTS = 1, END = 2, LIVES = 4 };
+
+constexpr int ROUNDS = 10;
+constexpr int ROUND_MILLIS = 1500;
+constexpr int LIFE_COUNT = 5;
+
+struct AgeNotice {
+    bool isShown = false;
+};
+
+Packet scorePacket(ScoreAction action) {
+    return Packet(Cmd::PHUBANG_INFO).i8(0).i8(action);
+}
+
+/// A short match that plays itself, and ends with the title for `result`: 1 a win, 2 a loss, else a draw.
+void playMatch(Server& server, Player& player, int result) {
+    Packet start = scorePacket(START).i16(player.place.map).utf("Đội Lửa").utf("Đội Nước");
+    player.send(start.i32(100).i16(ROUNDS * ROUND_MILLIS / 1000 + 2).i8(LIFE_COUNT));
+    for (int round = 1; round <= ROUNDS; ++round) {
+        server.after(round * ROUND_MILLIS, [&player, round] {
+            player.send(scorePacket(POINTS).i32(10 * round).i32(7 * round));
+            player.send(scorePacket(LIVES).i8(LIFE_COUNT - round / 4).i8(LIFE_COUNT - round / 2));
+        });
+    }
+    server.after((ROUNDS + 1) * ROUND_MILLIS, [&player, result] { player.send(scorePacket(END).i8(result)); });
+}
+
+void drawLottery(Server& server, Player& player) {
+    const std::string ticket = text::concat(server.random(10, 99));
+    const std::string winner = text::concat(server.random(10, 99));
+    player.send(Packet(Cmd::QUAYSO).i8(0).utf(ticket));
+    const std::string closing = text::concat("Số trúng là ", winner, ", số của bạn là ", ticket);
+    player.send(Packet(Cmd::QUAYSO).i8(1).i8(0).utf(winner).utf(closing));
+}
+
+} // namespace
+
+void installAnnouncements(Server& server) {
+    onChatWord(server, "ticker", [](Player& player, const std::string& line) {
+        player.send(
+            Packet(Cmd::CHAT_VIP).utf(line.empty() ? "!Hội làng đã mở, mời mọi người cùng xem pháo hoa" : line));
+    });
+    onChatWord(server, "lottery", [&server](Player& player, const std::string&) { drawLottery(server, player); });
+    onChatWord(server, "score", [&server](Player& player, const std::string& result) {
+        playMatch(server, player, text::parseInt(result).value_or(1));
+    });
+    onChatWord(server, "age", [](Player& player, const std::string&) {
+        bool& isShown = player.state<AgeNotice>().isShown;
+        isShown = !isShown;
+        player.send(Packet(Cmd::OPEN3HOUR).flag(isShown));
+    });
+}
+
+} // namespace sandbox

@@ -28,6 +28,15 @@ void registerMessageHandlers(Controller& controller) {
     KAV_REGISTER(registerScreenMessages);
 
     // world/character/, world/combat/
+    KAV_REGISTER(registerPresenceMessages);
+    KAV_REGISTER(registerOwnValueMessages);
+    KAV_REGISTER(registerCharValueMessages);
+    KAV_REGISTER(registerTaskMessages);
+    KAV_REGISTER(registerConditionMessages);
+    KAV_REGISTER(registerAttackMessages);
+    KAV_REGISTER(registerSkillListMessages);
+    KAV_REGISTER(registerUntargetedSkillMessages);
+    KAV_REGISTER(registerFocusMessages);
 
     // world/monsters/, world/items/, world/effects/, world/side/
 

@@ -64,9 +64,13 @@ void Small::paint(mGraphics& g, int transform, int x, int y, int anchor) {
 }
 
 void Small::paint(mGraphics& g, int transform, int f, int x, int y, int w, int h, int anchor) {
+    paintRegion(g, {0, f * w, w, h}, transform, x, y, anchor);
+}
+
+void Small::paintRegion(mGraphics& g, Rect area, int transform, int x, int y, int anchor) {
     if (img == SmallImage::gI().imgEmpty)
         return;
-    g.drawRegion(img, 0, f * w, w, h, transform, x, y, anchor);
+    g.drawRegion(img, area.x, area.y, area.w, area.h, transform, x, y, anchor);
     stamp();
 }
 

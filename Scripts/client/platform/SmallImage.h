@@ -17,6 +17,7 @@ public:
     void paint(mGraphics& g, int transform, int x, int y, int anchor);
     /// Frame f starts at y = f * w.
     void paint(mGraphics& g, int transform, int f, int x, int y, int w, int h, int anchor);
+    void paintRegion(mGraphics& g, Rect area, int transform, int x, int y, int anchor);
 
     Ref<Image> img;
     int id;

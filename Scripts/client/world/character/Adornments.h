@@ -16,7 +16,7 @@ public:
     /// `headTop` is the wearer's x and the y of its head's picture.
     static void paintHat_behind(mGraphics& g, const Char& wearer, int cf, Point headTop, int dir);
     static void paintHat_front(mGraphics& g, const Char& wearer, int cf, Point headTop, int dir);
-    static void paintPKFlag(mGraphics& g, const Char& wearer);
+    static void paintPKFlag(mGraphics& g, const Char& wearer, Point feet);
 
     void updateEye(const Char& wearer);
     void paintRedEye(mGraphics& g, const Char& wearer, Point headCorner, int dir) const;
@@ -25,23 +25,22 @@ public:
     static void updateSuperEff(Char& wearer);
 
     /// Power glow, aura, attached effects and set glow.
-    void paintBehind(mGraphics& g, Char& wearer) const;
+    void paintBehind(mGraphics& g, const Char& wearer) const;
     /// The front halves of the same, and the guide arrow.
-    void paintFront(mGraphics& g, Char& wearer);
+    void paintFront(mGraphics& g, const Char& wearer);
 
 private:
-    enum class Blink { First, Quick, Slow };
+    enum Blink { FIRST, QUICK, SLOW };
 
     bool showsGlows(const Char& wearer) const;
-    void waitForGlows(Char& wearer);
+    void waitForGlows(const Char& wearer);
 
     int fBag = 0;
 
     int64_t timeBlue = 0; ///< When the glows of a character that has stopped begin.
-    bool IsAddDust1 = false;
-    bool IsAddDust2 = false;
+    int dustsLeft_ = 0;
 
-    Blink blink_ = Blink::First;
+    Blink blink_ = FIRST;
     int fChopmat = 0;
     int64_t timeAddChopmat = 0;
 };

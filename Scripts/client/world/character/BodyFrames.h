@@ -78,8 +78,15 @@ inline constexpr FixedTable<BodyFrame, 33> CharInfo{{
 }};
 // clang-format on
 
+/// The transform of a picture that faces right, for a figure that faces `dir`.
+int facingTransform(int dir);
+/// Draws one frame of a small image that holds frames of `frameHeight` from the top; with 0, a quarter of it.
+void paintStripFrame(mGraphics& g, int imageId, int frame, int frameHeight, Point at, int transform, int anchor);
+
 /// The small image of a body part's picture; -1 when there is no such part or picture.
 int partImageId(int partId, int index);
+/// The top corner of a part's picture that lies behind a figure facing `dir`.
+Point partCorner(int partId, PartPlacement placement, int x, int y, int dir);
 /// Draws one part for a figure whose foot point is (x, y), mirrored unless `dir` is 1. A missing part draws nothing.
 void paintPart(mGraphics& g, int partId, PartPlacement placement, int x, int y, int dir);
 /// Draws a bare figure in frame `cf`: head, leg and body.

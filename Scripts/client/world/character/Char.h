@@ -25,7 +25,6 @@ class ChatPopup;
 class Clan;
 class Command;
 class Effect;
-struct EffectCharPaint;
 class EffectPaint;
 class Info;
 class Item;
@@ -38,10 +37,11 @@ class Npc;
 class PetFollow;
 class PlayerDart;
 class Skill;
-struct SkillInfoPaint;
-struct SkillPaint;
 class SkillTemplate;
 class Waypoint;
+struct EffectCharPaint;
+struct SkillInfoPaint;
+struct SkillPaint;
 
 /// A humanoid figure of the world: the own character, another player, a pet, and the base of NPCs.
 /// Only the own character (`me`) sends requests; every other one replays what the server announces.
@@ -200,9 +200,6 @@ public:
 
     MyVector<MovePoint> vMovePoints;
     Ref<MovePoint> currentMovePoint;
-    /// Performed when the walk that is current at the next step ends; dropped with that walk.
-    Ref<Command> endMovePointCommand;
-    Link<MovePoint> endMovePointWalk;
 
     struct FastMove {
         int steps = 0;
@@ -217,11 +214,11 @@ public:
 
     Point position() const { return {cx, cy}; }
     bool isOnGround() const;
+    void faceTowards(int x) { cdir = cx <= x ? 1 : -1; }
     bool isStandingOrIdle() const { return statusMe == A_STAND || statusMe == A_NOTHING; }
     void stop();
     /// Starts a walk of the own character, in place of any other; `onArrival` is performed at its end.
     void walkTo(int x, int y, Ref<Command> onArrival = nullptr);
-    void checkPerformEndMovePointAction();
     /// Queues a move of another character; type 1, or a long way, cuts to the target.
     void moveTo(int toX, int toY, int type);
     void setPos(int x, int y, int type);
@@ -368,6 +365,8 @@ public:
     /// The focused monster, else the focused character.
     Ref<IMapObject> attackTarget() const;
     bool focusToAttack() const;
+    /// Whether modes, flags or a feud set the two against each other, dead or alive.
+    bool isHostileTo(const Char& other) const;
     bool isMeCanAttackOtherPlayer(const Ref<Char>& other) const;
     bool isAttacPlayerStatus() const { return cTypePk == PK_THIDAU || cTypePk == PK_LUYENTAP; }
     /// Whether the map is one where revenge is not allowed.
@@ -412,8 +411,8 @@ public:
     bool isUseChargeSkill() const;
     bool isPunchKickSkill() const;
 
-    /// Checks and pays for a skill, then plays it. A null paint plays nothing.
-    void setSkillPaint(Ref<SkillPaint> paint, int steps);
+    /// Checks and pays for a skill, then plays it; tells whether it plays. A null paint plays nothing.
+    bool setSkillPaint(Ref<SkillPaint> paint, int steps);
     /// Plays a skill without any check.
     void setAutoSkillPaint(Ref<SkillPaint> paint, int steps);
     /// The steps of the skill being played; null when idle.
@@ -421,6 +420,10 @@ public:
     /// Whether the body is to be drawn by `paintCharWithSkill`.
     bool isShowingSkill() const;
     void updateSkillPaint();
+    /// Ends the skill being played, without a hit.
+    void dropSkill();
+    /// Pays the mana and stamina of the selected skill, and starts its cool-down.
+    void payForSkill();
     /// The hit moment.
     void setAttack();
     void useSkillNotFocus();
@@ -470,6 +473,7 @@ public:
     void removeHoleEff();
     void setHoldChar(const Ref<Char>& victim);
     void setHoldMob(const Ref<Mob>& victim);
+    void freeze(int seconds);
     void setFusion(int kind);
     void fusionComplete();
 
@@ -509,6 +513,8 @@ public:
     void setDefaultBody();
     void setDefaultLeg();
     void setDefaultWeapon() { wp = 0; }
+    /// Sets `arrItemBody`, and the body and legs that go with it.
+    void wearItems(Table<Ref<Item>> items);
     void setPartOld();
     void setPartTemp(int newHead, int newBody, int newLeg, int newBag);
     void resetPartTemp();
@@ -519,6 +525,8 @@ public:
     bool isCharBodyImageID(int id) const;
     void createShadow(int x, int y, int life);
     void updateShadown();
+    /// The head part to draw now: some heads have several frames.
+    int getFHead() const;
     /// Asks once for the pictures of the bag.
     void requestBagImages() const;
 
@@ -539,10 +547,9 @@ public:
     void paintCharWithSkill(mGraphics& g);
     void paintCharBody(mGraphics& g, int x, int y, int dir, int frame, bool isPaintBag);
     void paintBag(mGraphics& g, const Table<int>& pictures, int x, int y, int dir, bool isPaintChar);
-    /// A portrait whose left edge is x and whose middle is y; `look` is the transform.
+    /// The head alone, centred on the point and mirrored unless `look` is 0.
     void paintHead(mGraphics& g, int x, int y, int look) const;
-    /// The head of a figure that would stand at (x, y) were it only a head.
-    void paintHeadWithXY(mGraphics& g, int x, int y, int look) const;
+    void paintHeadWithXY(mGraphics& g, int x, int y, int look) const { paintHead(g, x, y, look); }
     void paintMount1(mGraphics& g) const { mount.paintBehind(g, *this); }
     void paintMount2(mGraphics& g) { mount.paintFront(g, *this); }
 };

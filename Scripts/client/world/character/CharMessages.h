@@ -5,9 +5,14 @@ namespace kav {
 class Char;
 class Controller;
 class Message;
+class myReader;
 
 /// Reads a character's record; false when it is cut short.
 bool readCharInfo(Char& c, Message& message);
+/// Aura, set glow and hat.
+void readAdornments(Char& c, myReader& reader);
+/// Gives the character its flag's picture, or asks the server for it.
+void getFlagImage(Char& c);
 
 /// Characters that come, move, die and go.
 void registerPresenceMessages(Controller& controller);

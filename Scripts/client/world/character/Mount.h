@@ -37,7 +37,7 @@ private:
     void flyIn(const Char& rider);
     void carry(Char& rider);
     void flyOff();
-    bool isShown(const Char& rider) const;
+    bool isShown() const;
     void paintLayer(mGraphics& g, const Char& rider, int layer) const;
     void paintSpecial(mGraphics& g, const Char& rider);
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "client/platform/Ref.h"
+
 namespace kav {
+
+class Command;
 
 /// A move to a foot point: announced by the server for another player, or the own character's walk.
 struct MovePoint {
@@ -12,6 +16,7 @@ struct MovePoint {
     int yEnd;
     int status;
     int dir;
+    Ref<Command> endMovePointCommand; ///< Performed when a walk arrives; a cancelled one takes it along.
 };
 
 } // namespace kav

@@ -12,7 +12,6 @@ class PetFollow {
 public:
     int smallID = 0;
     Table<int> frames; ///< Frame numbers in playing order; frame 0 alone when empty.
-    int frameW = 0;
     int frameH = 0;
 
     int cmx = 0; ///< Where it is.

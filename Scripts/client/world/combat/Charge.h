@@ -27,6 +27,14 @@ struct Charge {
     void updateRecovery(Char& owner);
     /// Movement breaks a recovery.
     void breakRecovery(const Char& owner);
+    void startRecovery();
+
+private:
+    void updateOnGround(Char& owner);
+    void updateInAir(Char& owner);
+    void release(Char& owner, int steps);
+    bool isDue() const;
+    int releasedPaint(const Char& owner) const;
 };
 
 } // namespace kav

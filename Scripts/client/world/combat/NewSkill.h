@@ -1,12 +1,12 @@
 #pragma once
 
+#include "client/platform/Table.h"
 #include "client/platform/Types.h"
-
-#include <vector>
 
 namespace kav {
 
 class Char;
+struct EffectTarget;
 
 /// The animation of the newer skill family: a wind-up and an attack, each started by the server.
 class NewSkill {
@@ -21,23 +21,18 @@ public:
         int typeItem = 0;
         int level = 0;
     };
-    struct Target {
-        int type = 0; ///< 0 a monster, anything else a character.
-        int id = 0;
-    };
     struct Attack {
         int idskillPaint = 0;
         Point targetDame;
         int timeDame = 0;
         int rangeDame = 0;
         int typePaint = 0;
-        std::vector<Target> targets;
         int typeItem = 0;
         int level = 0;
     };
 
     void SetSkillPaint_NEW(Char& user, const WindUp& windUp);
-    void SetSkillPaint_STT(Char& user, const Attack& attack);
+    void SetSkillPaint_STT(Char& user, const Attack& attack, const Table<EffectTarget>& targets);
     void UpdSkillPaint_NEW(Char& user);
 
 private:

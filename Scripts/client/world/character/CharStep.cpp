@@ -1,16 +1,14 @@
-#include "client/frame/GameCanvas.h"
 #include "client/Mod/ModFunc.h"
+#include "client/frame/GameCanvas.h"
 #include "client/net/Service.h"
 #include "client/platform/mSystem.h"
 #include "client/ui/Command.h"
 #include "client/ui/Info.h"
-#include "client/ui/mResources.h"
 #include "client/world/character/Char.h"
 #include "client/world/character/CharSteps.h"
 #include "client/world/character/PetFollow.h"
 #include "client/world/combat/Arrow.h"
 #include "client/world/combat/PlayerDart.h"
-#include "client/world/data/GameData.h"
 #include "client/world/effects/Effect.h"
 #include "client/world/map/TileMap.h"
 #include "client/world/monsters/Mob.h"
@@ -30,7 +28,6 @@ constexpr int NORMAL_HEIGHT = 32;
 constexpr int GIANT_HEIGHT = 60;
 constexpr int MAP_MARGIN = 10;
 constexpr int REPORT_DISTANCE = 70;
-constexpr int COOL_DOWN_SLACK_MS = 25;
 constexpr int TELEPORT_ANSWER_MS = 5000;
 constexpr Size MENU_BUTTON{60, 50};
 
@@ -44,17 +41,9 @@ void updateLooks(Char& c) {
     c.cH_new = c.cy - CharInfo[CharInfo.has(c.cf) ? c.cf : Pose::STAND].head.dy;
 }
 
-void releaseSkillLocks(Char& me) {
-    const int64_t now = mSystem::currentTimeMillis();
-    const auto release = [now](const Ref<Skill>& skill) {
-        if (skill && now - skill->lastTimeUseThisSkill > int64_t{skill->coolDown} + COOL_DOWN_SLACK_MS)
-            skill->paintCanNotUseSkill = false;
-    };
-    release(me.myskill);
-    for (const Ref<Skill> skill : me.vSkill)
-        release(skill);
-    if (me.telePortSkill && now - me.telePortSkillSince >= TELEPORT_ANSWER_MS)
-        me.telePortSkill = false;
+void expireTeleportSkill(Char& c) {
+    if (c.telePortSkill && mSystem::currentTimeMillis() - c.telePortSkillSince >= TELEPORT_ANSWER_MS)
+        c.telePortSkill = false;
 }
 
 void aimCamera(const Char& c) {
@@ -230,8 +219,7 @@ bool secondPassed(int64_t& since) {
 void Char::update() {
     updateLooks(*this);
     settleKillingHit(*this);
-    if (me)
-        releaseSkillLocks(*this);
+    expireTeleportSkill(*this);
     if (isOutOfPlay(*this))
         return;
 

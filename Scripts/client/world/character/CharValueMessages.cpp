@@ -55,7 +55,7 @@ void readHpAndPulses(const Ref<Char>& c, Message& message) {
     c->eff5BuffMp = message.reader().readShort();
 }
 
-template <int Char::*part, void (Char::*setDefault)()>
+template <int Char::* part, void (Char::*setDefault)()>
 void onPartChanged(const Ref<Char>& c, Message& message) {
     readHpAndPulses(c, message);
     (*c).*part = message.reader().readShort();
@@ -123,7 +123,7 @@ void onDisguise(Message& message) {
 
 void readFlagPicture(myReader& reader) {
     GameScr& screen = GameScr::gI();
-    GameScr::PKFlag flag;
+    PKFlag flag;
     flag.cflag = reader.readByte();
     flag.IDimageFlag = reader.readShort();
     screen.vFlag.push_back(flag);
@@ -176,7 +176,7 @@ void getFlagImage(Char& c) {
     c.flagImage = -1;
     if (c.cFlag == 0 || c.cFlag == -1)
         return;
-    for (const GameScr::PKFlag& flag : GameScr::gI().vFlag) {
+    for (const PKFlag& flag : GameScr::gI().vFlag) {
         if (flag.cflag == c.cFlag) {
             c.flagImage = flag.IDimageFlag;
             return;

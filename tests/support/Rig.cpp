@@ -134,6 +134,8 @@ Client& Rig::client(int tabIndex) {
 void Rig::runSteps(int steps, bool paint) {
     for (int i = 0; i < steps && !hasQuit(); ++i) {
         clock.advanceMicros(engine().loop().microsToNextStep());
+        if (beforeStep)
+            beforeStep();
         engine().runFrame(paint ? engine::GuiEvent::Repaint : engine::GuiEvent::Layout);
     }
 }

@@ -115,6 +115,8 @@ public:
     std::vector<std::string> takeFailures() { return std::exchange(failures_, {}); }
 
     engine::ManualClock clock;
+    /// Runs when the clock has moved on for a step, before the game does.
+    std::function<void()> beforeStep;
     /// Whether `step`, and all that is built on it, paints.
     bool painting = true;
     /// Whether log lines and sounds are kept; a long run turns it off.

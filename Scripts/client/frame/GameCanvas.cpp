@@ -1,5 +1,6 @@
 #include "client/frame/GameCanvas.h"
 
+#include "client/Mod/ModFunc.h"
 #include "client/frame/Main.h"
 #include "client/frame/TabController.h"
 #include "client/login/ChooseCharScr.h"
@@ -108,7 +109,7 @@ void GameCanvas::updateClocks() {
 }
 
 void GameCanvas::updateScreen() {
-    // TODO: automation: ModFunc::UpdateAutoPhaLeStopButtonTouch
+    ModFunc::GI().updateStopControls();
     updateTopWidget();
 
     // Each call holds its screen, which may replace itself.

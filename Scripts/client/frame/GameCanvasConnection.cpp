@@ -1,5 +1,6 @@
 #include "client/frame/GameCanvas.h"
 
+#include "client/Mod/ModFunc.h"
 #include "client/frame/GameMidlet.h"
 #include "client/frame/SplashScr.h"
 #include "client/login/LoginScr.h"
@@ -49,7 +50,7 @@ void clearWorld() {
     map.vCurrItem.removeAllElements();
     MapEntry::gI().reset();
     CrackBallScr::gI().endGame();
-    // TODO: automation: end crystallisation, the re-roll, the wheel, a go-back job and the putting on of a set
+    ModFunc::GI().onReturnToLogin();
     Char::clearMyChar();
 
     auto& game = GameScr::gI();

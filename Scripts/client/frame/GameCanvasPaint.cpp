@@ -1,5 +1,6 @@
 #include "client/frame/GameCanvas.h"
 
+#include "client/Mod/Crystallisation.h"
 #include "client/Mod/Logo.h"
 #include "client/frame/Main.h"
 #include "client/frame/TabController.h"
@@ -86,7 +87,7 @@ void GameCanvas::paintWidgets(mGraphics& g) {
     const auto& game = GameScr::gI();
     game.info1->paint(g);
     game.info2->paint(g);
-    // TODO: automation: ModFunc::PaintAutoPhaLeStopButton
+    Crystallisation::gI().PaintAutoPhaLeStopButton(g);
     if (game.popUpYesNo)
         game.popUpYesNo->paint(g);
     paintChatPopups(g);

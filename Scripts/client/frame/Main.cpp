@@ -2,6 +2,7 @@
 
 #include "TabManagement.h"
 #include "client/Mod/ModFunc.h"
+#include "client/Mod/MusicPlayer.h"
 #include "client/frame/GameCanvas.h"
 #include "client/frame/Input.h"
 #include "client/net/Session.h"
@@ -83,8 +84,7 @@ void Main::onStart() {
     started = true;
     theEngine().loop().setTimeScale(ModFunc::timeScale);
     setScreenMode();
-    // TODO: automation: ModFunc::LoadGame, in place of this line
-    theEngine().loop().setTimeScale(2);
+    ModFunc::GI().LoadGame();
 }
 
 /// Running clients keep their size and zoom, so only the first one may size the screen.
@@ -107,7 +107,7 @@ void Main::onFixedStep() {
         return;
     setsizeChange();
     ++updateCount;
-    // TODO: automation: ModFunc::UpdateTabAudioState(TabManagement::isCurrentClientShown())
+    MusicPlayer::gI().UpdateTabAudioState(TabManagement::isCurrentClientShown());
     Jobs::gI().resume(theEngine().clock().tickMillis());
     // Guarded by itself, so that input keeps flowing past an update that fails.
     guarded("update", [] { GameCanvas::gI().update(); });

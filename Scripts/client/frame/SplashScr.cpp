@@ -1,6 +1,7 @@
 #include "client/frame/SplashScr.h"
 
 #include "client/Mod/Logo.h"
+#include "client/Mod/VerifiedTicker.h"
 #include "client/frame/GameCanvas.h"
 #include "client/login/ServerList.h"
 #include "client/login/ServerListScreen.h"
@@ -39,7 +40,7 @@ SplashScr& SplashScr::gI() {
 
 void SplashScr::LoadImg() {
     Logo::gI().LoadLogoImages();
-    // TODO: automation: ModFunc::LoadTickImages
+    VerifiedTicker::gI().LoadTickImages();
 }
 
 void SplashScr::loadIP() {

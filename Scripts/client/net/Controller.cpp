@@ -1,5 +1,6 @@
 #include "client/net/Controller.h"
 
+#include "client/Mod/ModFunc.h"
 #include "client/frame/GameCanvas.h"
 #include "client/platform/Client.h"
 #include "client/platform/Text.h"
@@ -29,6 +30,7 @@ void Controller::onMessage(Message& message) {
     const std::string command = std::to_string(message.command);
     Client::current().engine().log().info("<<<Read cmd= " + command);
     GameCanvas::gI().timeLoading = 15;
+    ModFunc::GI().onServerMessage();
     guarded("message " + command, [&] { dispatch(message); });
 }
 

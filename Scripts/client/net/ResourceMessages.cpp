@@ -1,5 +1,5 @@
 // Files and pictures from the server. A name that it chooses only ever becomes part of a record's name, never a path.
-#include "client/Mod/ModFunc.h"
+#include "client/Mod/MusicPlayer.h"
 #include "client/frame/GameCanvas.h"
 #include "client/frame/Main.h"
 #include "client/login/LoginScr.h"
@@ -96,8 +96,7 @@ void onResourceFile(myReader& reader) {
 }
 
 void onDownloadEnd(myReader& reader) {
-    Rms::saveRMSInt("musicSize", ModFunc::GI().musicCount);
-    // TODO: automation: InitMusic() loads the stored music files.
+    MusicPlayer::gI().onDownloadEnded();
     Controller::gI().isLoadingData = false;
 
     const int version = reader.readInt();
@@ -122,10 +121,8 @@ void onDownloadEnd(myReader& reader) {
 
 void onMusicFile(myReader& reader) {
     const std::string name = reader.readUTF();
-    if (const auto content = CorvidUtil::readByteArray(reader)) {
-        ++ModFunc::GI().musicCount;
-        Rms::trySaveRMS("music_" + name, *content);
-    }
+    if (const auto content = CorvidUtil::readByteArray(reader))
+        MusicPlayer::gI().storeFile(name, *content);
 }
 
 void onResources(Message& message) {

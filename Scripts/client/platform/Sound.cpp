@@ -60,6 +60,10 @@ void Sound::playSoundBGLoop(int id, float volume) {
         gI().SoundBGLoop->playLoop(gI().music.valueOr(id), volume);
 }
 
+void Sound::stopSoundBGLoop() {
+    gI().SoundBGLoop->stop();
+}
+
 bool Sound::isPlayingSoundBG() {
     return gI().SoundBGLoop->isLooping();
 }

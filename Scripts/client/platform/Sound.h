@@ -35,6 +35,7 @@ public:
     /// A running loop is never replaced.
     static void playSoundBGLoop(int id, float volume);
     static bool isPlayingSoundBG();
+    static void stopSoundBGLoop();
     static void stopAllz();
 
     /// Mutes the client while its tab is hidden.

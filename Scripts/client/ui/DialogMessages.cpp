@@ -1,3 +1,7 @@
+#include "client/Mod/AutoPoint.h"
+#include "client/Mod/ModActions.h"
+#include "client/Mod/ModFunc.h"
+#include "client/Mod/PickMob/PickMob.h"
 #include "client/frame/GameCanvas.h"
 #include "client/login/AutoLogin.h"
 #include "client/login/LoginScr.h"
@@ -45,7 +49,7 @@ void onDialogMessage(Message& message) {
     ServerListScreen::gI().testConnect = ServerListScreen::CONNECTED;
     const std::string content = message.reader().readUTF();
     if (content.empty() || content == "Vui lòng mở giới hạn sức mạnh") {
-        // TODO: automation: reset the automatic potential points (index -1, increase 0, not for the pet)
+        AutoPoint::getInstance().isAutoPoint = false;
         GameScr::gI().info1->addInfo("Chỉ số đã đạt tối đa");
     }
 
@@ -101,7 +105,8 @@ void onBigMessage(Message& message) {
     constexpr int WITH_LINK = 1;
     auto& canvas = GameCanvas::gI();
     canvas.endDlg();
-    // TODO: automation: while PickMob.tanSat is on, call ModFunc::perform(44, true) and return
+    if (PickMob::gI().tanSat)
+        return ModFunc::GI().perform(ModAction::HUNT_MOBS, true);
 
     auto& reader = message.reader();
     const int portrait = reader.readShort();

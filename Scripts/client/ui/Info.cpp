@@ -1,5 +1,6 @@
 #include "client/ui/Info.h"
 
+#include "client/Mod/VerifiedTicker.h"
 #include "client/frame/GameCanvas.h"
 #include "client/platform/Client.h"
 #include "client/platform/Text.h"
@@ -98,7 +99,8 @@ void Info::showFirst() {
     sayWidth = GameCanvas::gI().w == 128 ? 128 : 100;
     const bool isChat = static_cast<bool>(info->charInfo);
     says = isChat ? Table<std::string>{info->s} : mFont::tahoma_7.splitFontArray(info->s, sayWidth - 10);
-    const int lineCount = isChat ? mFont::tahoma_7_whiteSmall.splitFontArray(info->s, CHAT_TEXT_WIDTH).size() : says.size();
+    const int lineCount =
+        isChat ? mFont::tahoma_7_whiteSmall.splitFontArray(info->s, CHAT_TEXT_WIDTH).size() : says.size();
     X = -(sayWidth / 2) - 1;
     Y = -LINE_HEIGHT * lineCount - 23;
     W = sayWidth + 2 + (isChat ? 30 : 0);
@@ -123,7 +125,8 @@ void Info::paint(mGraphics& g, int x, int y, int dir) const {
 
 void Info::paintSpeech(mGraphics& g, int dir) const {
     PopUp::paintPopUp(g, X, Y, W, H, 0xFFFFFF, false);
-    g.drawRegion(pointerImage(), 0, 0, 9, 8, dir == 1 ? mGraphics::TRANS_NONE : mGraphics::TRANS_MIRROR, dir == 1 ? -18 : 17, Y + H - 1, mGraphics::HCENTER | mGraphics::TOP);
+    g.drawRegion(pointerImage(), 0, 0, 9, 8, dir == 1 ? mGraphics::TRANS_NONE : mGraphics::TRANS_MIRROR,
+                 dir == 1 ? -18 : 17, Y + H - 1, mGraphics::HCENTER | mGraphics::TOP);
 
     int color = MarkedLine::NO_COLOR;
     for (int i = 0; i < says.size(); ++i) {
@@ -151,12 +154,14 @@ void Info::paintWorldChat(mGraphics& g) const {
     sender.paintCharBody(g, X - 7, Y + H + 5, 1, 0, true);
     const mFont nameFont = info->isChatServer ? mFont::tahoma_7b_yellowSmall2 : mFont::tahoma_7b_greenSmall;
     nameFont.drawString(g, (sender.isTichXanh ? "     " : "") + sender.cName, X + 12, Y - 3, mFont::LEFT);
-    // TODO: automation: when sender.isTichXanh, ModFunc::PaintTicks(g, X + 9, Y - 2)
+    if (sender.isTichXanh)
+        VerifiedTicker::gI().PaintTicks(g, X + 9, Y - 2);
     if (!isTouch)
         mFont::tahoma_7b_green2Small.drawString(g, "Nhấn Y để chat", X + W / 2 + 10, Y + H, mFont::CENTER);
 
     int y = Y + 9;
-    for (const std::string& line : mFont::tahoma_7_whiteSmall.splitFontArray(parseBubbleLine(info->s).text, CHAT_TEXT_WIDTH)) {
+    for (const std::string& line :
+         mFont::tahoma_7_whiteSmall.splitFontArray(parseBubbleLine(info->s).text, CHAT_TEXT_WIDTH)) {
         mFont::tahoma_7_whiteSmall.drawString(g, line, X + 12, y, mFont::LEFT);
         y += LINE_HEIGHT;
     }

@@ -1,6 +1,7 @@
 #include "client/ui/InfoMe.h"
 
-#include "client/Mod/Shortage.h"
+#include "client/Mod/Crystallisation.h"
+#include "client/Mod/XMAP/AutoXmap.h"
 #include "client/frame/GameCanvas.h"
 #include "client/platform/Res.h"
 #include "client/platform/SmallImage.h"
@@ -48,8 +49,8 @@ bool tick(InfoItem& item) {
 
 void InfoMe::addInfo(std::string_view s, int kind) {
     std::string notice = Res::changeString(s);
-    // TODO: automation: AutoXmap::Info(notice)
-    if (const auto stopNotice = stopCrystallisationOnShortage(notice))
+    AutoXmap::gI().Info(notice);
+    if (const auto stopNotice = Crystallisation::gI().stopOnShortage(notice))
         notice = *stopNotice;
 
     const auto& queue = info.infoWaitToShow;
@@ -194,7 +195,9 @@ void InfoMe::paint(mGraphics& g) const {
     info.paint(g, cmx, cmy, dir);
     if (!info.info->charInfo) {
         const int bob = canvas.gameTick % 10 > 5 ? 1 : 0;
-        SmallImage::drawSmallImage(g, charId[Char::myCharz()->cgender][f], cmx, cmy + 3 + bob, dir == 1 ? mGraphics::TRANS_NONE : mGraphics::TRANS_MIRROR, mGraphics::HCENTER | mGraphics::VCENTER);
+        SmallImage::drawSmallImage(g, charId[Char::myCharz()->cgender][f], cmx, cmy + 3 + bob,
+                                   dir == 1 ? mGraphics::TRANS_NONE : mGraphics::TRANS_MIRROR,
+                                   mGraphics::HCENTER | mGraphics::VCENTER);
     }
 }
 

@@ -177,6 +177,13 @@ void Menu::dismiss() {
     SoundMn::gI().buttonClose();
 }
 
+void Menu::closeUnchosen() {
+    if (!showMenu)
+        return;
+    ending = Ending::Dismissed;
+    doCloseMenu();
+}
+
 void Menu::doCloseMenu() {
     isClose = false;
     showMenu = false;
@@ -207,7 +214,8 @@ void Menu::updateMenuKey() {
     updateKeys();
 
     const bool isOnDetailBox = updateDetailBox();
-    const bool isReleasedOutside = canvas.isPointerJustRelease && !area().contains(canvas.pointer()) && !gesture.isPressed();
+    const bool isReleasedOutside =
+        canvas.isPointerJustRelease && !area().contains(canvas.pointer()) && !gesture.isPressed();
     if (!isOnDetailBox && isReleasedOutside && !disableClose && !GameScr::gI().isZerathMenu() && !isScrolling()) {
         canvas.clearAllPointerEvent();
         Res::outz(text::concat("menu select= ", menuSelectedItem));

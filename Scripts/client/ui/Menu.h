@@ -31,6 +31,8 @@ public:
 
     /// Ends the menu and performs the chosen entry, if there is one.
     void doCloseMenu();
+    /// Ends the menu and the talk that came with it at once, and performs nothing.
+    void closeUnchosen();
     /// Performs the selected entry and leaves the menu as it is.
     void performSelect();
     /// The cells are sliding in or out.

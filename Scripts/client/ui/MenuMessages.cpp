@@ -1,4 +1,4 @@
-#include "client/Mod/Shortage.h"
+#include "client/Mod/Crystallisation.h"
 #include "client/frame/GameCanvas.h"
 #include "client/net/Controller.h"
 #include "client/net/Message.h"
@@ -13,8 +13,6 @@
 namespace kav {
 
 namespace {
-
-constexpr int CRYSTALLISING_NPC = 21;
 
 Ref<Command> canvasCommand(std::string_view caption, int action, ActionParam p = {}) {
     return makeRef<Command>(caption, &GameCanvas::gI(), action, std::move(p));
@@ -78,11 +76,8 @@ void onNpcQuestion(Message& message) {
     game.createMenu(answers, npc);
     ChatPopup::addChatPopup(question, ChatPopup::UNTIL_CLOSED, npc);
 
-    if (templateId != CRYSTALLISING_NPC)
-        return;
-    // TODO: automation: when isInFocus and the question contains "tối đa", set the crystallisation limit to its count
-    if (const auto notice = stopCrystallisationOnShortage(question))
-        game.info1->addInfo(*notice);
+    if (templateId == Crystallisation::NPC)
+        Crystallisation::gI().onNpcQuestion(question);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "client/Mod/VerifiedTicker.h"
 #include "client/frame/GameCanvas.h"
 #include "client/net/Controller.h"
 #include "client/net/Message.h"
@@ -78,8 +79,7 @@ void onNpcSpeech(Message& message) {
 }
 
 void onVerifiedPlayerNotice(Message& message) {
-    [[maybe_unused]] const std::string notice = message.reader().readUTF();
-    // TODO: automation: ModFunc::AddNotifTichXanh(notice)
+    VerifiedTicker::gI().AddNotifTichXanh(message.reader().readUTF());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "client/world/screen/GameScr.h"
 
+#include "client/Mod/ModFunc.h"
+#include "client/Mod/ScreenButtons.h"
 #include "client/frame/GameCanvas.h"
 #include "client/frame/Main.h"
 #include "client/login/AutoLogin.h"
@@ -37,7 +39,6 @@
 namespace kav {
 namespace {
 
-constexpr std::string_view SPEED_PROMPT = "Nhập tốc độ game";
 /// The arena in which others' duels are watched.
 constexpr int SPECTATOR_ARENA_MAP = 130;
 constexpr int DUEL_SECONDS = 180;
@@ -56,7 +57,7 @@ void GameScr::loadBg() {
     isAnalog = Main::gI().isIPhone && Rms::loadRMSInt("analog") != 0 ? 1 : 0;
     gamePad = GamePad({canvas.w, canvas.h});
     createCommands();
-    // TODO: automation: load the buttons' layout (ModFunc::LoadButtonPositions)
+    ScreenButtons::gI().LoadButtonPositions();
 }
 
 void GameScr::createCommands() {
@@ -143,17 +144,19 @@ void GameScr::onChatFromMe(const std::string& text, const std::string& to) {
     const bool isPrivate = to == std::string_view(mResources::chat_player);
 
     ChatTextField& bar = ChatTextField::gI();
-    const bool isSpeedPrompt = bar.strChat == SPEED_PROMPT;
+    const bool isSpeedPrompt = bar.strChat == ModFunc::GAME_SPEED_PROMPT;
     if (!isPaintMessage || GameCanvas::gI().isTouch)
         bar.close();
     if (isSpeedPrompt) {
-        // TODO: automation: a non-empty `line` sets the game speed (ModFunc::ChangeGameSpeed)
+        if (!line.empty())
+            ModFunc::ChangeGameSpeed(line);
         bar.returnToPublicChat();
         bar.close();
         return;
     }
 
-    // TODO: automation: return when `line` is a chat command (ModFunc::Chat)
+    if (ModFunc::GI().Chat(line))
+        return;
     if (isPrivate) {
         if (info2->playerID != Char::myCharz()->charID)
             Service::gI().chatPlayer(line, info2->playerID);

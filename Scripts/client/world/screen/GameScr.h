@@ -195,6 +195,8 @@ public:
     Ref<IMapObject> findClickToItem(int x, int y) const;
     void checkClickMoveTo(int x, int y);
     void doDoubleClickToObj(const Ref<IMapObject>& obj);
+    /// What a double tap does, without its notice about the hunt list.
+    void fireAt(const Ref<IMapObject>& obj);
     void checkEffToObj(const Ref<IMapObject>& obj, bool isRun);
 
     // The own bars: the values shown drain towards the real ones once the flash of an injury is over.

@@ -1,3 +1,4 @@
+#include "client/Mod/ModFunc.h"
 #include "client/frame/GameCanvas.h"
 #include "client/frame/GameMidlet.h"
 #include "client/login/ServerScr.h"
@@ -68,7 +69,8 @@ void answerInvitation(GameScr& screen, int idAction, const ActionParam& p) {
         if (idAction == ACCEPT_TRADE)
             service.giaodich(ACCEPT, inviter->charID, -1, -1);
         else
-            service.player_vs_player(ACCEPT, idAction == ACCEPT_DUEL ? Char::PK_THIDAU : Char::PK_LUYENTAP, inviter->charID);
+            service.player_vs_player(ACCEPT, idAction == ACCEPT_DUEL ? Char::PK_THIDAU : Char::PK_LUYENTAP,
+                                     inviter->charID);
         if (idAction == ACCEPT_DUEL)
             service.charMove();
     }
@@ -219,7 +221,7 @@ void performNavigation(GameScr& screen, int idAction) {
 } // namespace
 
 void GameScr::actionPerform(int idAction, const ActionParam& p) {
-    // TODO: automation: every id goes to the hub first (ModFunc::perform)
+    ModFunc::GI().perform(idAction, p);
     performNavigation(*this, idAction);
     performSocial(*this, idAction, p);
     performPlay(*this, idAction, p);

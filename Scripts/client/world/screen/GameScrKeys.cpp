@@ -1,3 +1,4 @@
+#include "client/Mod/ModFunc.h"
 #include "client/frame/GameCanvas.h"
 #include "client/frame/Main.h"
 #include "client/net/Controller.h"
@@ -187,7 +188,7 @@ void takePlayKeys(GameScr& screen, Char& me) {
     if (typed == 'r') {
         ChatTextField::gI().startChat(&screen, "");
     } else if (typed != 0 && !isDigit) {
-        // TODO: automation: the hot key `typed` (ModFunc::UpdateKey)
+        ModFunc::GI().UpdateKey(typed);
     }
     canvas.keyAsciiPress = 0;
 }

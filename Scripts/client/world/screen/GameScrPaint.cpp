@@ -253,7 +253,7 @@ private:
     }
 
     void paintNotices() {
-        // TODO: automation: its overlay, as a part() (ModFunc::Paint)
+        part("automation overlay", [&] { ModFunc::GI().Paint(g); });
         hud::paintAgeNotice(g);
         hud::paintGorboProgress(g);
         if (isFusionFrame(screen))
@@ -275,7 +275,8 @@ private:
     }
 
     void paintMenuFlare() {
-        g.drawImage(ItemMap::shared().imageFlare, screen.cmdMenu->x + 10, screen.cmdMenu->y + 15, StaticObj::VCENTER_HCENTER);
+        g.drawImage(ItemMap::shared().imageFlare, screen.cmdMenu->x + 10, screen.cmdMenu->y + 15,
+                    StaticObj::VCENTER_HCENTER);
     }
 
     void paintOverlays() {

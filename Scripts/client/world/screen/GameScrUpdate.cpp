@@ -1,3 +1,4 @@
+#include "client/Mod/ModFunc.h"
 #include "client/frame/GameCanvas.h"
 #include "client/login/LoginScr.h"
 #include "client/net/Controller.h"
@@ -47,11 +48,6 @@ template <class T>
 void updateEach(std::string_view where, const MyVector<T>& list) {
     for (const Ref<T>& object : list)
         guarded(where, [&] { object->update(); });
-}
-
-void runAutomation() {
-    // TODO: automation: each in its own guard: ModFunc::Update; once canUpdate, AutoXmap::Update and ModFunc::Update
-    // again; unless AutoXmap::IsXmapRunning, PickMob::Update
 }
 
 void takeShortcutKeys(GameScr& screen) {
@@ -129,7 +125,7 @@ void drainBar(int64_t& shown, int64_t real, bool& isInjured, int& injuredSteps) 
 
 void GameScr::update() {
     const GameCanvas& canvas = GameCanvas::gI();
-    runAutomation();
+    ModFunc::GI().updateInGame();
     if (canvas.isCurrent<GameScr>())
         guarded("shortcut keys", [&] { takeShortcutKeys(*this); });
     if (TileMap::gI().mapID == QUAKING_MAP && canvas.gameTick % 100 == 0)

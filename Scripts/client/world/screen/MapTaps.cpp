@@ -1,6 +1,7 @@
 #include "client/world/screen/MapTaps.h"
 
 #include "client/Mod/ModFunc.h"
+#include "client/Mod/PickMob/PickMob.h"
 #include "client/frame/GameCanvas.h"
 #include "client/frame/Main.h"
 #include "client/platform/Client.h"
@@ -172,7 +173,8 @@ void MapTaps::checkClick() {
     GameScr& screen = GameScr::gI();
     if (screen.isCharging())
         return;
-    if (const Ref<PopUpYesNo> invitation = screen.popUpYesNo; invitation && invitation->cmdYes->isPointerPressInside()) {
+    if (const Ref<PopUpYesNo> invitation = screen.popUpYesNo;
+        invitation && invitation->cmdYes->isPointerPressInside()) {
         canvas.clearAllPointerEvent();
         return invitation->cmdYes->performAction();
     }
@@ -321,7 +323,14 @@ void GameScr::checkClickMoveTo(int x, int y) {
 }
 
 void GameScr::doDoubleClickToObj(const Ref<IMapObject>& obj) {
-    // TODO: automation: the notice that the focused monster is not on the hunt list (PickMob::tanSat, TypeMobsTanSat)
+    const auto& hunt = PickMob::gI();
+    const Ref<Mob> focus = Char::myCharz()->mobFocus;
+    if (focus && obj == focus && hunt.tanSat && !hunt.hunts(focus->templateId))
+        info1->addInfo("Quái đang đánh không có trong danh sách tàn sát");
+    fireAt(obj);
+}
+
+void GameScr::fireAt(const Ref<IMapObject>& obj) {
     if (isOutOfBounds(*this, obj))
         return;
     checkEffToObj(obj, false);
@@ -347,7 +356,8 @@ void GameScr::checkEffToObj(const Ref<IMapObject>& obj, bool isRun) {
     const bool isPlayer = isFocus(me->charFocus, obj);
     const bool isFoe = isFocus(me->mobFocus, obj) || (isPlayer && me->isMeCanAttackOtherPlayer(me->charFocus));
     if (isRun || isFoe || isPlayer || isFocus(me->npcFocus, obj) || isFocus(me->itemFocus, obj))
-        ServerEffect::addServerEffect(isFoe && !isRun ? ATTACK_MARKER : APPROACH_MARKER, obj->getX(), obj->getY(), loops);
+        ServerEffect::addServerEffect(isFoe && !isRun ? ATTACK_MARKER : APPROACH_MARKER, obj->getX(), obj->getY(),
+                                      loops);
 }
 
 } // namespace kav

@@ -1,5 +1,6 @@
 #include "client/world/screen/Ticker.h"
 
+#include "client/Mod/BossNotices.h"
 #include "client/frame/GameCanvas.h"
 #include "client/platform/Client.h"
 #include "client/platform/mFont.h"
@@ -60,7 +61,7 @@ void Ticker::paint(mGraphics& g) const {
 
 void GameScr::chatVip(const std::string& text) {
     Ticker::gI().add(text);
-    // TODO: automation: the queued line (Ticker::gI().lines().back()) goes to the boss notices and ModFunc::updateInfo101
+    BossNotices::gI().onServerNotice(Ticker::gI().lines().back());
 }
 
 } // namespace kav

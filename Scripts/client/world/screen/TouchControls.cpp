@@ -1,6 +1,9 @@
 #include "client/world/screen/TouchControls.h"
 
 #include "client/Mod/ModFunc.h"
+#include "client/Mod/Play.h"
+#include "client/Mod/PlayerList.h"
+#include "client/Mod/ScreenButtons.h"
 #include "client/frame/GameCanvas.h"
 #include "client/platform/SoundMn.h"
 #include "client/platform/StaticObj.h"
@@ -27,8 +30,8 @@ constexpr int SUPPORT_BUTTON_SIZE = 30;
 struct SupportButton {
     int touchKey;
     Point offset; ///< Of its centre, from (xTG, yTG).
-    Ref<Image> GameScr::*image;
-    Ref<Image> GameScr::*pressedImage;
+    Ref<Image> GameScr::* image;
+    Ref<Image> GameScr::* pressedImage;
 
     Rect area(const GameScr& screen) const {
         return Rect{screen.xTG + offset.x, screen.yTG + offset.y, 0, 0}.grown(SUPPORT_BUTTON_SIZE / 2);
@@ -103,8 +106,30 @@ void updateNutSupport(const GameScr& screen) {
     for (const SupportButton& button : SUPPORT_BUTTONS) {
         if (!trackButton(button.area(screen), button.touchKey))
             continue;
-        // TODO: automation: by button.touchKey, EARRING ModFunc::BongTai, ZONE ModFunc::ChangeZone, CAPSULE ModFunc::Capsule
+        if (button.touchKey == TouchKey::EARRING)
+            ModFunc::BongTai();
+        else if (button.touchKey == TouchKey::CAPSULE)
+            ModFunc::Capsule();
+        else
+            ModFunc::GI().ChangeZone();
     }
+}
+
+/// A tap on a row focuses that character, and a second one goes to it.
+void updatePlayerList(GameScr& screen) {
+    GameCanvas& canvas = GameCanvas::gI();
+    const Ref<Char> tapped = canvas.isTapReleased() ? PlayerList::characterAt(canvas.pointer()) : nullptr;
+    if (!tapped)
+        return;
+    const Ref<Char> me = Char::myCharz();
+    if (me->charFocus == tapped) {
+        Play::MoveTo(tapped->cx, tapped->cy);
+        me->currentMovePoint = nullptr;
+        screen.clickMoving = false;
+    } else {
+        me->FocusManualTo(tapped);
+    }
+    canvas.clearAllPointerEvent();
 }
 
 void updateGamePad(GameScr& screen, Char& me) {
@@ -156,7 +181,7 @@ void UpdateKeyTouchControl() {
     controls.keyTouch = mScreen::TOUCH_NONE;
     controls.keyMouse = controlUnderMouse(screen, controls.keyMouse);
 
-    // TODO: automation: a tap on a row of the player list (ModFunc::charListRectX ...) focuses or moves to that character
+    updatePlayerList(screen);
     const Ref<Char> me = Char::myCharz();
     if (const Ref<Command> menu = me->cmdMenu; menu && trackButton(playerMenuButton(*menu), TouchKey::PLAYER_MENU))
         return menu->performAction();
@@ -166,7 +191,7 @@ void UpdateKeyTouchControl() {
     }
     updateGamePad(screen, *me);
     if (hud::isInfoBarShown() && !ModFunc::GI().isEditButton && trackButton(modButton(screen), mScreen::TOUCH_NONE)) {
-        // TODO: automation: open its menu (ModFunc::OpenMenu)
+        ModFunc::GI().OpenMenu();
         return;
     }
     if (screen.mobCapcha && me->statusMe != Char::A_DEAD)
@@ -181,14 +206,15 @@ void paintGamePad(mGraphics& g) {
         return;
     if (!screen.isAnalog) {
         for (const SupportButton& button : SUPPORT_BUTTONS)
-            paintButton(g, button.touchKey, screen.*button.image, screen.*button.pressedImage, button.area(screen).center());
+            paintButton(g, button.touchKey, screen.*button.image, screen.*button.pressedImage,
+                        button.area(screen).center());
         return;
     }
     const HudImages& images = HudImages::gI();
     paintButton(g, TouchKey::FIRE, images.imgFire0, images.imgFire1, {screen.xF + 20, screen.yF + 14});
     screen.gamePad.paint(g);
     paintButton(g, TouchKey::FOCUS, images.imgFocus, images.imgFocus2, {screen.xTG + 20, screen.yTG + 14});
-    // TODO: automation: its six buttons (ModFunc::PaintButton(g, screen.xTG, screen.yTG))
+    ScreenButtons::gI().PaintButton(g);
 }
 
 void paintTouchControl(mGraphics& g) {
@@ -213,7 +239,7 @@ void paintModFucButton(mGraphics& g) {
     if (!hub.isEditButton)
         return;
     constexpr std::string_view NAME = "MenuMod";
-    g.setColor(hub.selectedButton == NAME ? 0xFFFF00 : 0xFF0000);
+    g.setColor(ScreenButtons::gI().isMenuButtonSelected() ? 0xFFFF00 : 0xFF0000);
     g.drawRect(area);
     mFont::tahoma_7_yellow.drawStringBorder(g, NAME, area.center().x, area.y - 15, mFont::CENTER, mFont::tahoma_7_grey);
 }

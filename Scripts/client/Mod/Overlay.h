@@ -1,0 +1,29 @@
+#pragma once
+
+#include "client/platform/Types.h"
+#include "client/platform/mFont.h"
+
+#include <string_view>
+
+namespace kav {
+
+class mGraphics;
+
+/// What the automation's overlays share.
+namespace Overlay {
+
+inline constexpr mFont TITLE_FONT = mFont::tahoma_7b_yellow;
+inline constexpr int FRAME_COLOR = 0x008F19;
+
+/// A panel, the menu, a dialog, a pop-up or the chat bar is up.
+bool isWorldCovered();
+
+void DrawTextBorder(mGraphics& g, mFont font, std::string_view line, Point at, int align = mFont::LEFT);
+/// An outline with its title set into the top edge.
+void paintTitledFrame(mGraphics& g, Rect frame, std::string_view title);
+/// A line of a framed list, on a dark band.
+void paintListRow(mGraphics& g, Rect band, mFont font, std::string_view line);
+
+} // namespace Overlay
+
+} // namespace kav

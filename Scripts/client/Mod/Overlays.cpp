@@ -1,0 +1,179 @@
+#include "client/Mod/ModFunc.h"
+
+#include "client/Mod/BossNotices.h"
+#include "client/Mod/Crystallisation.h"
+#include "client/Mod/Overlay.h"
+#include "client/Mod/Play.h"
+#include "client/Mod/PlayerList.h"
+#include "client/Mod/ScreenButtons.h"
+#include "client/Mod/VerifiedTicker.h"
+#include "client/frame/GameCanvas.h"
+#include "client/platform/CorvidUtil.h"
+#include "client/platform/Image.h"
+#include "client/platform/Text.h"
+#include "client/platform/mGraphics.h"
+#include "client/platform/mSystem.h"
+#include "client/ui/Command.h"
+#include "client/ui/Paint.h"
+#include "client/ui/panel/Panel.h"
+#include "client/world/character/Char.h"
+#include "client/world/map/TileMap.h"
+#include "client/world/screen/GameScr.h"
+
+#include <cmath>
+
+namespace kav {
+namespace {
+
+using Overlay::DrawTextBorder;
+
+constexpr int BARS_X = 84;
+constexpr int INFO_X = 90;
+constexpr int LINE_PITCH = 10;
+constexpr int HEALTH_BAR_Y = 70;
+constexpr int HEALTH_BAR_WIDTH = 150;
+constexpr int MAP_WITHOUT_BANNER = 130;
+constexpr std::string_view serverBannerContent = "Máy Chủ: Pellamor";
+
+int infoY() {
+    return GameScr::gI().cmdMenu->y - 20;
+}
+
+void paintOwnVitals(mGraphics& g, const Char& me) {
+    const auto& screen = GameScr::gI();
+    const auto paint = [&](mFont font, int64_t value, const Ref<Image>& bar, int y) {
+        font.drawStringBorder(g, Panel::formatLargeNumber(value), bar->getWidth() / 2 + BARS_X, y, mFont::CENTER,
+                              mFont::tahoma_7_white);
+    };
+    paint(mFont::tahoma_7_red, me.cHP, screen.imgHP, 4);
+    paint(mFont::tahoma_7_blue, me.cMP, screen.imgMP, 17);
+}
+
+void paintMapLine(mGraphics& g) {
+    const auto& map = TileMap::gI();
+    const char* pattern = ModFunc::GI().isShowID ? "Map: {0} [{1}] - Khu: {2}" : "Map: {0} - Khu: {2}";
+    DrawTextBorder(g, mFont::tahoma_7_white, text::format(pattern, map.mapName, map.mapID, map.zoneID),
+                   {INFO_X, infoY()});
+}
+
+void PaintServerTitleBanner(mGraphics& g) {
+    const auto& canvas = GameCanvas::gI();
+    if (canvas.panel->isShow || TileMap::gI().mapID == MAP_WITHOUT_BANNER || canvas.w < 220)
+        return;
+    constexpr mFont FONT = mFont::tahoma_7b_yellow;
+    constexpr int GOLD = 0xFFC43D;
+    constexpr int PULSE_MS = 2400;
+    const int width = FONT.getWidth(serverBannerContent) + 16;
+    const Rect plate{canvas.hw - width / 2, 4, width, FONT.getHeight() + 5};
+    const float phase = static_cast<float>(mSystem::currentTimeMillis() % PULSE_MS) / PULSE_MS;
+
+    const auto fill = [&](Rect area, int color, float alpha) {
+        g.setColor(color, alpha);
+        g.fillRect(area.x, area.y, area.w, area.h, area.h / 2);
+    };
+    fill(plate.grown(3), GOLD, 0.1F + 0.5F * std::abs(phase - 0.5F));
+    fill(plate.grown(1), GOLD, 1);
+    fill(plate, 0x33283B, 1);
+    FONT.drawString(g, serverBannerContent, canvas.hw + 1, plate.y + 2, mFont::CENTER);
+}
+
+void paintHealthWarning(mGraphics& g) {
+    const auto& canvas = GameCanvas::gI();
+    const int barBottom = canvas.h - Paint::shared().hTab;
+    g.drawImage(canvas.img18, barBottom - GameScr::cmdBarH - 20, barBottom - 12);
+    mFont::tahoma_7_white.drawString(g, "Chơi quá 180 phút một ngày ", 2, barBottom - 15, mFont::LEFT);
+    mFont::tahoma_7_white.drawString(g, "sẽ ảnh hưởng xấu đến sức khỏe.", 2, barBottom - 5, mFont::LEFT);
+}
+
+/// Returns the width of the block.
+int DrawPlayerStats(mGraphics& g, Point at, const std::string& title, const Char& c) {
+    const std::pair<std::string_view, int64_t> stats[] = {
+        {"SM: ", c.cPower}, {"TN: ", c.cTiemNang}, {"SĐ: ", c.cDamFull},
+        {"HP: ", c.cHP},    {"MP: ", c.cMP},       {"Giáp: ", c.cDefull},
+    };
+    int width = 0;
+    const auto paintLine = [&](mFont font, const std::string& line) {
+        DrawTextBorder(g, font, line, at);
+        width = std::max(width, font.getWidth(line));
+        at.y += LINE_PITCH;
+    };
+    paintLine(mFont::tahoma_7b_yellow, title + " :");
+    for (const auto& [label, value] : stats)
+        paintLine(mFont::tahoma_7_white, text::concat(label, CorvidUtil::getMoneys(value)));
+    return width;
+}
+
+void paintStats(mGraphics& g, const Char& me) {
+    const Point petAt{DrawPlayerStats(g, {INFO_X, infoY()}, "Sư Phụ", me) + 102, infoY()};
+    if (const auto pet = Char::shared().myPet; me.havePet && pet && pet->cHP >= 1) {
+        DrawPlayerStats(g, petAt, "Đệ Tử", *pet);
+        return;
+    }
+    DrawTextBorder(g, mFont::tahoma_7b_yellow, "Đệ Tử :", petAt);
+    DrawTextBorder(g, mFont::tahoma_7_white, "Không có đệ tử", petAt - Point{0, LINE_PITCH});
+}
+
+void DrawHealthBar(mGraphics& g, const Char& c) {
+    const int centre = GameCanvas::gI().w / 2;
+    const Rect bar{centre - HEALTH_BAR_WIDTH / 2, HEALTH_BAR_Y, HEALTH_BAR_WIDTH, 12};
+    const int64_t filled = c.cHPFull > 0 ? std::clamp<int64_t>(bar.w * c.cHP / c.cHPFull, 0, bar.w) : 0;
+    g.setColor(0x000000, 0.5F);
+    g.fillRect(bar.grown(3));
+    g.setColor(0x5B5870);
+    g.fillRect(bar);
+    g.setColor(0xFF0000);
+    g.fillRect(bar.x, bar.y, static_cast<int>(filled), bar.h);
+    const std::string amounts = CorvidUtil::getMoneys(c.cHP) + " / " + CorvidUtil::getMoneys(c.cHPFull);
+    mFont::tahoma_7_white.drawString(g, amounts, centre, bar.y, mFont::CENTER);
+
+    const auto& conditions = c.conditions;
+    const std::pair<bool, std::string> states[] = {
+        {conditions.protectEff, "Đang khiên năng lượng"},
+        {c.isMonkey == 1, "Đang biến khỉ"},
+        {conditions.sleepEff, "Bị thôi miên"},
+        {conditions.holdEffID != 0, "Bị trói"},
+        {conditions.isFreez, text::format("Bị BRNC: {0}", conditions.freezSeconds)},
+        {conditions.blindEff, "Bị choáng"},
+    };
+    Point at{centre, bar.y + 17};
+    for (const auto& [isActive, line] : states) {
+        if (!isActive)
+            continue;
+        DrawTextBorder(g, mFont::tahoma_7_white, line, at, mFont::CENTER);
+        at.y += LINE_PITCH;
+    }
+}
+
+void paintLinesToBosses(mGraphics& g, const Char& me) {
+    const auto& screen = GameScr::gI();
+    g.setColor(0xFF0000);
+    for (const auto& other : screen.vCharInMap) {
+        if (Play::isBoss(*other))
+            g.drawLine(me.cx - screen.cmx, me.cy - screen.cmy, other->cx - screen.cmx, other->cy - screen.cmy);
+    }
+}
+
+} // namespace
+
+void ModFunc::Paint(mGraphics& g) {
+    const auto me = Char::myCharz();
+    paintOwnVitals(g, *me);
+    if (!showInfoMe)
+        paintMapLine(g);
+    PaintServerTitleBanner(g);
+    paintHealthWarning(g);
+    Crystallisation::gI().paintPanel(g);
+    if (showInfoMe)
+        paintStats(g, *me);
+    BossNotices::gI().DrawBossNotificationsIfAny(g);
+    PlayerList::DrawCharList(g);
+    if (const Ref<Char> focus = me->charFocus; focus && me->isMeCanAttackOtherPlayer(focus))
+        DrawHealthBar(g, *focus);
+    if (lineToBoss)
+        paintLinesToBosses(g, *me);
+    VerifiedTicker::gI().PaintPlayerTichXanh(g);
+    if (isEditButton)
+        ScreenButtons::gI().PaintEditButton(g);
+}
+
+} // namespace kav

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "client/world/character/Char.h"
+#include "support/FakeServer.h"
+#include "support/LocalSandbox.h"
+#include "support/RigTest.h"
+
+namespace kav {
+
+/// The started program with the sandbox behind every tab. `world.enterGame(tab)` logs one in, and the sandbox goes on
+/// answering it. For another platform or screen, call `startAs(phone())` first.
+class SandboxTest : public AppTest {
+protected:
+    explicit SandboxTest(RigOptions options = {}) : AppTest(std::move(options)) {}
+    ~SandboxTest() override { EXPECT_THAT(world.failures, testing::IsEmpty()) << "the sandbox failed"; }
+
+    /// The own character of the entered tab.
+    static Char& me() { return *Char::myCharz(); }
+
+    LocalSandbox world{*this};
+    /// The first tab's server.
+    FakeServer& server = network().server(0);
+};
+
+/// The first tab's character, of race 0 and with the id `MY_ID`, stands at (200, 408) on an empty map, with the
+/// sandbox's game data loaded. The test plays the server from here on; `server` has seen no request yet.
+class InGame : public SandboxTest {
+protected:
+    static constexpr int MY_ID = 7;
+
+    explicit InGame(RigOptions options = {}) : SandboxTest(std::move(options)) {
+        world.enterGame(0, [](sandbox::Player& player) {
+            player.id = MY_ID;
+            player.place.map = LocalSandbox::EMPTY_MAP;
+        });
+        world.stepBack();
+        step();
+        server.clear();
+    }
+
+    /// Sends a message and steps once, so that the client has handled it.
+    void receive(int command, std::string_view hexPayload = {}) {
+        server.send(command, hexPayload);
+        step();
+    }
+    void receive(const sandbox::Packet& packet) {
+        server.send(packet.command(), packet.bytes());
+        step();
+    }
+};
+
+} // namespace kav

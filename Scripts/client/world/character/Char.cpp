@@ -51,7 +51,6 @@ void Char::clearMyChar() {
     shared().myChar = nullptr;
     clearMyPet();
     clearMyPet2();
-    // TODO: automation: ModFunc.lastUpdateInfoMe = 0
 }
 
 void Char::clearMyPet() {
@@ -110,7 +109,8 @@ void Char::applyCharLevelPercent() {
             continue;
         const Wide span = exps.has(level + 1) ? Wide{exps[level + 1]} - exps[level] : 1;
         clevel = level;
-        cLevelPercent = static_cast<int64_t>(std::min<Wide>((Wide{cPower} - exps[level]) * FULL_LEVEL / span, FULL_LEVEL));
+        cLevelPercent =
+            static_cast<int64_t>(std::min<Wide>((Wide{cPower} - exps[level]) * FULL_LEVEL / span, FULL_LEVEL));
         return;
     }
 }

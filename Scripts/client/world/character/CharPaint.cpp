@@ -1,3 +1,4 @@
+#include "client/Mod/VerifiedTicker.h"
 #include "client/frame/GameCanvas.h"
 #include "client/platform/FrameImage.h"
 #include "client/platform/Image.h"
@@ -69,7 +70,9 @@ void paintHp(mGraphics& g, const Char& c, int x, int y) {
     const int length = bar.w * percent / 100;
     g.drawImage(screen.imgHP_tm_xam, x - bar.w / 2, y - 1, StaticObj::TOP_LEFT);
     if (length > 4 || GameCanvas::gI().gameTick % 6 <= 2) {
-        const auto& filling = percent < 30 ? screen.imgHP_tm_do : percent < 60 ? screen.imgHP_tm_vang : screen.imgHP_tm_xanh;
+        const auto& filling = percent < 30   ? screen.imgHP_tm_do
+                              : percent < 60 ? screen.imgHP_tm_vang
+                                             : screen.imgHP_tm_xanh;
         g.drawRegion(filling, 0, 0, length, bar.h, mGraphics::TRANS_NONE, x - bar.w / 2, y - 1, StaticObj::TOP_LEFT);
     }
 }
@@ -91,7 +94,8 @@ void PaintCharName_HP_MP_Overhead(mGraphics& g, const Char& c) {
     const int top = c.cy - c.ch - font.getHeight() - 8;
     if (c.paintName || isFighting(c)) {
         font.drawStringBorder(g, c.cName, c.cx, top, mFont::CENTER, mFont::tahoma_7_greySmall);
-        // TODO: automation: if c.isTichXanh, ModFunc::PaintTicks(g, c.cx + font.getWidth(c.cName) / 2, top)
+        if (c.isTichXanh)
+            VerifiedTicker::gI().PaintTicks(g, c.cx + font.getWidth(c.cName) / 2, top);
     }
     if (c.me || Char::myCharz()->charFocus == &c)
         paintHp(g, c, c.cx, top - 7);
@@ -133,7 +137,8 @@ void paintDeadHead(mGraphics& g, const Char& c, Point feet, int dir, int cf) {
         const Point corner = partCorner(c.head, placement, feet.x, feet.y, dir);
         SmallImage::drawSmallImage(g, SPIRIT_BODY, corner.x, corner.y, facingTransform(dir),
                                    dir == 1 ? StaticObj::TOP_LEFT : StaticObj::TOP_RIGHT);
-        SmallImage::drawSmallImage(g, HALO, feet.x, feet.y - c.ch - 8, mGraphics::TRANS_NONE, StaticObj::BOTTOM_HCENTER);
+        SmallImage::drawSmallImage(g, HALO, feet.x, feet.y - c.ch - 8, mGraphics::TRANS_NONE,
+                                   StaticObj::BOTTOM_HCENTER);
     }
     paintPart(g, c.getFHead(), placement, feet.x, feet.y, dir);
 }

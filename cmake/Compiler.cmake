@@ -14,6 +14,8 @@ set(KAV_SANITIZERS "" CACHE STRING "Value of -fsanitize=, or empty")
 if(KAV_SANITIZERS)
     add_compile_options(-fsanitize=${KAV_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${KAV_SANITIZERS})
+    # Asio's memory fences draw this warning under the thread sanitizer.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
 endif()
 
 # Sets `result` to every source below the current folder.

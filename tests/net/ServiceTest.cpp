@@ -1,7 +1,7 @@
 #include "client/net/Service.h"
 
 #include "client/world/character/Char.h"
-#include "client/world/items/Item.h"
+#include "client/world/map/TileMap.h"
 #include "client/world/monsters/Mob.h"
 #include "client/world/screen/GameScr.h"
 #include "net/NetTest.h"
@@ -68,6 +68,43 @@ TEST_F(RequestLayouts, OptionalFieldsFollowTheAction) {
     me.statusMe = Char::A_DEAD;
     s.useItem(0, 1, 3, -1);
     EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(RequestLayouts, AMoveIsReportedOnceAndFlyingCostsMana) {
+    auto& map = TileMap::gI();
+    map.tmw = 1;
+    map.tmh = 2;
+    map.types = {0, 2};
+    me.cMPGoc = 250;
+    me.cMP = 7;
+    const auto moveTo = [&](int x, int y) {
+        me.cx = x;
+        me.cy = y;
+        s.charMove();
+        return sent();
+    };
+
+    EXPECT_THAT(moveTo(5, 24), ElementsAre(request(-7, "00 00 05 00 18")));
+    EXPECT_THAT(moveTo(5, 24), IsEmpty());
+    EXPECT_THAT(moveTo(6, 24), ElementsAre(request(-7, "00 00 06")));
+    EXPECT_THAT(moveTo(6, 0), IsEmpty());
+    EXPECT_EQ(me.cMP, 7);
+
+    EXPECT_THAT(moveTo(6, 10), ElementsAre(request(-7, "01 00 06 00 0A")));
+    EXPECT_EQ(me.cMP, 5);
+    me.mount.isHaveMount = true;
+    moveTo(7, 10);
+    EXPECT_EQ(me.cMP, 5);
+    me.mount.isHaveMount = false;
+    me.isMonkey = 1;
+    moveTo(8, 10);
+    EXPECT_EQ(me.cMP, 1);
+    moveTo(9, 10);
+    EXPECT_EQ(me.cMP, 0);
+
+    Controller::gI().isStopReadMessage = true;
+    EXPECT_THAT(moveTo(10, 10), IsEmpty());
+    EXPECT_EQ(GameScr::gI().tickMove, 6);
 }
 
 TEST_F(RequestLayouts, TheTargetsChooseTheAttacksCommand) {

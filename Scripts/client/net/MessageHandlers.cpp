@@ -39,6 +39,12 @@ void registerMessageHandlers(Controller& controller) {
     KAV_REGISTER(registerFocusMessages);
 
     // world/monsters/, world/items/, world/effects/, world/side/
+    KAV_REGISTER(registerMonsterMessages);
+    KAV_REGISTER(registerBossMessages);
+    KAV_REGISTER(registerNpcMessages);
+    KAV_REGISTER(registerItemMessages);
+    KAV_REGISTER(registerEffectMessages);
+    KAV_REGISTER(registerSideScreenMessages);
 
     // Mod/
 }

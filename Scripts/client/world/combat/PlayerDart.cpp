@@ -1,14 +1,8 @@
 #include "client/world/combat/PlayerDart.h"
 
-#include "client/frame/GameCanvas.h"
-#include "client/platform/Res.h"
-#include "client/platform/SmallImage.h"
 #include "client/platform/SoundMn.h"
-#include "client/platform/StaticObj.h"
 #include "client/world/character/Char.h"
-#include "client/world/combat/Direction.h"
 #include "client/world/combat/SkillRules.h"
-#include "client/world/data/SkillPaint.h"
 #include "client/world/screen/GameScr.h"
 
 #include <cstdlib>
@@ -19,22 +13,12 @@ namespace {
 
 constexpr int ARRIVAL_DISTANCE = 19;
 constexpr int MAX_ITERATIONS = 600;
-constexpr int TURN = 15;
-constexpr int CRUISING_SPEED = 8192;
-constexpr int ACCELERATION = 1024;
-
-void paintPicture(mGraphics& g, const Table<int>& pictures, int index, Point at, int transform = 0) {
-    if (pictures.has(index))
-        SmallImage::drawSmallImage(g, pictures[index], at.x, at.y, transform, StaticObj::VCENTER_HCENTER);
-}
 
 } // namespace
 
 PlayerDart::PlayerDart(const Ref<Char>& shooter, Ref<DartInfo> kind, Ref<SkillPaint> skill, Point from)
-    : skillPaint(std::move(skill)), at(from), charBelong(shooter), info(std::move(kind)), va(info->va) {
-    const auto target = shooter->attackTarget();
-    angle = Res::angle(target->getX() - at.x, target->getY() - at.y);
-}
+    : skillPaint(std::move(skill)), at(from), charBelong(shooter),
+      flight(std::move(kind), Point{shooter->attackTarget()->getX(), shooter->attackTarget()->getY()} - from) {}
 
 void PlayerDart::update() {
     const auto shooter = charBelong.lock();
@@ -44,9 +28,8 @@ void PlayerDart::update() {
         return;
     }
     const Point aim{target->getX() + (shooter->cx <= target->getX() ? -10 : 10), target->getY() - target->getH() / 2};
-    for (int i = 0; i < std::max(info->nUpdate, 1); ++i) {
-        if (!info->tail.empty())
-            darts.push_back({at});
+    for (int i = 0; i < flight.movesPerUpdate(); ++i) {
+        flight.leaveTrail(at);
         const Point toTarget = aim - at;
         const bool isThere = std::abs(toTarget.x) <= ARRIVAL_DISTANCE && std::abs(toTarget.y) <= ARRIVAL_DISTANCE;
         if (++life >= MAX_ITERATIONS || isThere) {
@@ -55,31 +38,11 @@ void PlayerDart::update() {
             endMe();
             return;
         }
-        steer(toTarget);
-        advance(toTarget);
+        flight.steer(toTarget);
+        at.x += ((flight.velocity().x >> 10) + toTarget.x) >> 10;
+        at.y += ((flight.velocity().y >> 10) + toTarget.y) >> 10;
     }
-    for (SmallDart& particle : darts)
-        ++particle.index;
-    std::erase_if(darts, [&](const SmallDart& particle) { return !info->tail.has(particle.index); });
-}
-
-/// A dart that has just missed flies on for a while before it turns round.
-void PlayerDart::steer(Point toTarget) {
-    const int wanted = Res::angle(toTarget.x, toTarget.y);
-    const int error = wanted - angle;
-    if (std::abs(error) >= 90 && toTarget.x * toTarget.x + toTarget.y * toTarget.y <= 64 * 64)
-        return;
-    if (std::abs(error) < TURN)
-        angle = wanted;
-    else
-        angle = Res::fixangle(angle + ((error >= 0 && error < 180) || error < -180 ? TURN : -TURN));
-}
-
-void PlayerDart::advance(Point toTarget) {
-    if (va < CRUISING_SPEED)
-        va += ACCELERATION;
-    at.x += ((Res::cos(angle) * va >> 10) + toTarget.x) >> 10;
-    at.y += ((Res::sin(angle) * va >> 10) + toTarget.y) >> 10;
+    flight.ageTrail();
 }
 
 void PlayerDart::endMe() {
@@ -101,24 +64,7 @@ void PlayerDart::endMe() {
 }
 
 void PlayerDart::paint(mGraphics& g) const {
-    const int tick = GameCanvas::gI().gameTick;
-    const Direction direction = directionOf(360 - angle);
-    const int frames = info->headBorder.empty() ? info->head.size() : info->headBorder.size();
-    const int frame = tick % std::max(frames, 1);
-    const auto paintHead = [&](const Table<Table<int>>& layer) {
-        if (layer.has(frame))
-            paintPicture(g, layer[frame], direction.picture, at, direction.transform);
-    };
-    for (std::size_t i = darts.size() / 2; i < darts.size(); ++i)
-        paintPicture(g, info->tailBorder, darts[i].index, darts[i].at);
-    paintHead(info->headBorder);
-    for (const SmallDart& particle : darts)
-        paintPicture(g, info->tail, particle.index, particle.at);
-    paintHead(info->head);
-    for (const SmallDart& particle : darts) {
-        if (Res::paintRandom(100) < info->xdPercent)
-            paintPicture(g, tick % 2 == 0 ? info->xd1 : info->xd2, particle.index, particle.at);
-    }
+    flight.paint(g, at);
 }
 
 } // namespace kav

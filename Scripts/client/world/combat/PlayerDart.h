@@ -1,9 +1,6 @@
 #pragma once
 
-#include "client/platform/Ref.h"
-#include "client/platform/Types.h"
-
-#include <vector>
+#include "client/world/combat/DartFlight.h"
 
 namespace kav {
 
@@ -26,20 +23,10 @@ public:
     Point at;
 
 private:
-    struct SmallDart {
-        Point at;
-        int index = 0; ///< Its age in steps.
-    };
-
-    void steer(Point toTarget);
-    void advance(Point toTarget);
     void endMe();
 
     Link<Char> charBelong;
-    Ref<DartInfo> info;
-    std::vector<SmallDart> darts;
-    int angle = 0;
-    int va = 0; ///< In 1/1024 pixel.
+    DartFlight flight;
     int life = 0;
 };
 

@@ -3,8 +3,6 @@
 #include "client/platform/MyVector.h"
 #include "client/platform/Types.h"
 
-#include <vector>
-
 namespace kav {
 
 class Image;
@@ -40,7 +38,6 @@ public:
         int nCloud = 0;
         bool isPaintFar = false;
         Ref<Image> imgCloud1;
-        std::vector<Point> clouds;
 
         bool isFog = false;
         Ref<Image> imgFog;

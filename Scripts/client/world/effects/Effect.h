@@ -36,6 +36,7 @@ public:
 
     struct Shared {
         MyVector<EffectData> vEffData;
+        Table<Link<EffectData>> awaited; ///< The sets that the server has yet to fill, cached or not.
         Table<int> lastEff; ///< The sets that map effects loaded, oldest first.
         Table<int> newEff;  ///< The map effects made since the map was entered.
     };
@@ -76,10 +77,14 @@ public:
     bool isPaint = true;
 
 private:
+    const Table<int>& sequence() const;
     void start(int length);
     void advance(int length);
     void advanceNearPlayer(int length);
+    void followCharacter();
     void finishPlay();
+    void finishPlayOnCharacter();
+    /// Counts towards `tLoop`, and tells when it is reached.
     bool countPlay();
 
     int tLoopCount = 0;

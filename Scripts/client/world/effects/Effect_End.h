@@ -61,6 +61,30 @@ public:
         SEALING = 26,
     };
 
+    /// Our own sheets. Those that point somewhere point right.
+    enum Sheet {
+        SHEET_FIRST_TITLE = 4,
+        SHEET_SPARK = 7,
+        SHEET_ROCK = 8,
+        SHEET_SEALING_PUFF = 9,
+        SHEET_SEALING_WHIRL = 10,
+        SHEET_MUZZLE = 11,
+        SHEET_FIRST_POW = 12,  ///< The glow around the user: of the beam, the destruction and the sealing.
+        SHEET_FIRST_GONG = 15, ///< The gathering orb, likewise.
+        SHEET_BEAM_START = 18,
+        SHEET_BEAM_BODY = 19,
+        SHEET_BEAM_HEAD = 20,
+        SHEET_ARROW = 21,
+        SHEET_ARROW_BURST = 22,
+        SHEET_LAST_ARROW = 23,
+        SHEET_LAST_ARROW_BURST = 24,
+        SHEET_SEAL = 25,   ///< Three frames of fluttering, three of sticking on.
+        SHEET_VESSEL = 26, ///< Closed, opening, open, tilted left, tilted right.
+    };
+
+    /// Values of `EffectOrder::levelPaint`.
+    enum Depth { HIGH = 0, MID = 1, MID_2 = 2, LOW = 3 };
+
     struct SheetInfo {
         int width;
         int stripHeight;
@@ -70,8 +94,8 @@ public:
     static constexpr FixedTable<SheetInfo, 27> arrInfoEff{{
         {68, 260, 4}, {30, 120, 4}, {66, 280, 4}, {},           {90, 68, 2},  {90, 68, 2},  {90, 68, 2},
         {30, 150, 5}, {12, 48, 4},  {60, 240, 4}, {70, 280, 4}, {40, 160, 4}, {70, 490, 7}, {70, 280, 4},
-        {70, 280, 4}, {36, 144, 4}, {36, 144, 4}, {36, 144, 4}, {40, 160, 4}, {20, 160, 4}, {50, 200, 4},
-        {24, 36, 3},  {40, 200, 5}, {44, 72, 3},  {90, 450, 5}, {30, 96, 6},  {40, 264, 6},
+        {70, 280, 4}, {36, 144, 4}, {36, 144, 4}, {36, 144, 4}, {40, 160, 4}, {20, 160, 4}, {40, 160, 4},
+        {24, 36, 3},  {40, 200, 5}, {44, 72, 3},  {90, 450, 5}, {30, 96, 6},  {40, 220, 5},
     }};
     /// Null for a negative id or a missing picture.
     static Ref<Image> getImage(int id);
@@ -99,11 +123,14 @@ protected:
 
     /// The server's picture of that number for this type and picture set, or else our own sheet.
     Ref<FrameImage> skillSheet(int number, int ownSheet) const;
+    /// The frame of a sheet that has looped for so many updates.
+    static int loopFrame(const FrameImage& sheet, int ticks, int ticksPerFrame);
     int64_t age() const;
     bool isLifetimeOver() const { return age() >= order.timeRemove; }
     /// The picture transform that goes with the facing.
     int facingTransform() const;
     void playSound(int id) const;
+    void startFollowUp(EffectOrder next) const;
 
     int x;
     int y;

@@ -30,8 +30,7 @@ private:
     void stepSparks();
 
     std::vector<Firework> sparks;
-    int sparkSteps = 0;
-    int t = 0;
+    int t = 0; ///< Steps since the last burst.
     int64_t last = 0;
 };
 

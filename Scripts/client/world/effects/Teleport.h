@@ -46,6 +46,7 @@ private:
     void findGround();
     void showExhaust() const;
     void descend();
+    bool hasLanded() const;
     void rest();
     void ascend();
     void board();
@@ -56,7 +57,6 @@ private:
     Ref<Image> hull;
     Ref<Image> openHull; ///< Of the large ship.
     Ref<Image> hole;
-    bool hasGround = false;
     bool painHead = false;
     bool tHole = false;
     int tPrepare = 0;

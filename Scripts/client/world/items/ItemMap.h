@@ -29,15 +29,15 @@ public:
     /// As an owner on the wire: the radius of a ring follows.
     static constexpr int OWNER_WITH_RING = -2;
 
-    /// An item that falls from `from` to `to`.
-    ItemMap(int itemMapID, int itemTemplateID, Point from, Point to);
+    /// An item that falls from the height `fromY` to `to`.
+    ItemMap(int itemMapID, int itemTemplateID, int fromY, Point to);
     /// An item that already lies at `at`.
     ItemMap(int playerId, int itemMapID, int itemTemplateID, Point at, int ringRadius);
 
     /// Reads i16 id, i16 template, i16 x, i16 y, i32 owner and perhaps i16 radius. Null for an unknown template.
     static Ref<ItemMap> read(myReader& reader);
     /// Adds a falling item to the map, unless its template is unknown.
-    static void drop(int itemMapID, int itemTemplateID, Point from, Point to, int playerId = NO_OWNER);
+    static void drop(int itemMapID, int itemTemplateID, int fromY, Point to, int playerId = NO_OWNER);
     /// The ground item with that id, or null.
     static Ref<ItemMap> find(int itemMapID);
 

@@ -13,6 +13,9 @@ struct BossHit {
 };
 using BossHits = std::vector<BossHit>;
 
+/// Hurts the victims that are still on the map. `effect`: the server effect that each shows; 0 for none.
+void hurtTargets(const BossHits& hits, int effect = 0);
+
 /// What the four kinds of boss share. They start standing, whatever the spawn's status.
 class Boss : public Mob {
 public:
@@ -47,12 +50,10 @@ protected:
     Ref<Char> targetOrStand();
     /// Shows the attack's next frame, and stands again at its last.
     void playAttack(FrameSequence sequence);
-    /// `effect`: the server effect that each victim shows; 0 for none.
-    void hurtTargets(int effect) const;
     void shootTargets(int height) const;
     void face(const Char& target);
     void easeTo(int toX, int toY);
-    void walk(int step);
+    void walk(FrameSequence sequence, int step);
     void jump(FrameSequence rising, FrameSequence falling);
     void burn(Rect area) const;
 

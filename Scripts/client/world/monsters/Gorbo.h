@@ -6,6 +6,7 @@
 namespace kav {
 
 class Effect;
+class EffectData;
 
 /// The boss that swallows characters.
 class Gorbo : public Char {
@@ -15,7 +16,8 @@ public:
 
     Gorbo();
 
-    void setSkill(int id, int x, int y, BossHits hits);
+    /// It faces x, which is also where a charge ends.
+    void setSkill(int id, int x, BossHits hits);
     void eat(int charId);
     /// Lets go of that character, if it is the one being swallowed.
     void release(const Char& character);
@@ -27,6 +29,7 @@ public:
 
 private:
     void updateSwallow();
+    FrameSequence sequence() const;
     void advanceFrame();
     void updateCharge();
     void updatePursuit();

@@ -43,6 +43,7 @@ private:
     Table<Point> peaPositions; ///< From the top left corner of the picture.
     int remainPeas = 0;
     int delay = 0;
+    int signHeight = 0; ///< The picture's height when the sign was placed.
     bool waitToUpdate = false;
     bool isUpdateTree = false;
 };

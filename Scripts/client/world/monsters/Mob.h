@@ -3,7 +3,10 @@
 #include "client/platform/Table.h"
 #include "client/platform/Types.h"
 #include "client/world/IMapObject.h"
+#include "client/world/monsters/MonsterDart.h"
 
+#include <map>
+#include <optional>
 #include <span>
 
 namespace kav {
@@ -52,12 +55,18 @@ public:
     static constexpr int BIG_BOSS_TEMPLATE = 70;
     static constexpr int BACH_TUOC_TEMPLATE = 71;
     static constexpr int BIG_BOSS_2_TEMPLATE = 72;
+    /// From here on the templates have longer animations.
+    static constexpr int FIRST_NEWER_TEMPLATE = 73;
+    /// The template that sways on the spot and has no hurt frame.
+    static constexpr int ROOTED_TEMPLATE = 76;
 
     struct Shared {
         Shared();
 
         Table<int> lastMob; ///< The templates with frame data, oldest first.
         Table<int> newMob;  ///< The templates seen on this map.
+        /// The frame tables that came with some templates, by template.
+        std::map<int, Table<Table<int>>> frameHT_NEWBOSS;
         Ref<Image> imgHP;   ///< Ten gauges of 9 x 6, the full one first.
     };
     static Shared& shared();
@@ -69,6 +78,8 @@ public:
 
     /// One step of a character's pet: it keeps beside its owner.
     static void updateMobMe(Char& owner);
+    /// Takes that character's pet off the map.
+    static void removePet(int ownerId);
 
     static Ref<BigBoss> getBigBoss();
     static Ref<BigBoss2> getBigBoss2();
@@ -92,9 +103,8 @@ public:
 
     virtual void setInjure();
     void setAttack(const Ref<Char>& target);
-    /// Attacks with a blow of that size; while an attack is under way, the blow lands at once.
-    /// `hpFloor`: the blow takes the target no lower than its `cHPNew`.
-    void strike(const Ref<Char>& target, int64_t damage, int mpDamage, bool hpFloor);
+    /// Attacks with that blow; from a monster that is busy or dead it lands at once.
+    void strike(const Ref<Char>& target, MonsterBlow nextBlow);
     void attackOtherMob(const Ref<Mob>& target);
     void startDie();
     /// Back at the spawn point with that much HP.
@@ -183,6 +193,8 @@ protected:
     void checkFrameTick(FrameSequence sequence);
     void updateShadown();
     void updateFall();
+    /// Lands the blow of an attack that something cut short.
+    void landPendingBlow();
     void paintShadow(mGraphics& g) const;
     void paintFigure(mGraphics& g, int atX, int atY) const;
     void paintHpBar(mGraphics& g);
@@ -192,13 +204,18 @@ protected:
     int p1 = 0; ///< These three are counters and speeds, each status with its own meaning.
     int p2 = 0;
     int p3 = 0;
+    int hurtRow = HURT; ///< In the server's frame table.
 
 private:
     enum Pose { STAND, MOVE, MOVE_FAST, ATTACK_CLOSE, ATTACK_RANGED, HURT };
 
     FrameSequence sequence(Pose pose) const;
     void showHurtFrame(bool helpless);
+    bool hasFrameTable() const;
     int moveType() const;
+    bool isFlyer() const { return moveType() == TYPE_BAY || moveType() == TYPE_BAY_DAU; }
+    int rangeMove() const;
+    /// Also restarts the three counters.
     void enterStatus(Status next);
 
     void showConditions();
@@ -217,13 +234,13 @@ private:
     void updateInjure();
     void flyOff(int rise, int drift);
 
-    bool hasTarget() const { return cFocus || mobToAttack; }
-    Point targetPoint() const;
-    void beginAttack();
+    /// None when it has no target, or the target has left.
+    std::optional<Point> targetPoint() const;
+    void startAttackOn(Point target);
     void updateAttack();
-    void windUp(int lastFrame);
+    void windUp(Point target, int lastFrame);
     void landBlow();
-    void shoot();
+    void shoot(Point target);
 
     int dirV = 1;
     int fy = 0; ///< The hover's offset.
@@ -234,9 +251,7 @@ private:
     int typeSuperEff = 0;
     int64_t last = 0; ///< The freeze's clock.
 
-    int64_t dame = 0;
-    int dameMp = 0;
-    bool dameHasFloor = false;
+    MonsterBlow blow;
 
     int per_tem = 0; ///< The percentage that trails `per` on the bar.
     int offset = 0;

@@ -48,8 +48,11 @@ protected:
     void countDown();
     void paintTaskMarker(mGraphics& g, int x, int y) const;
 
+    int64_t lastSecond = 0;
+
 private:
     bool isDrawn() const;
+    int templateId() const;
     /// The small image of a picture NPC; -1 when it has none.
     int pictureId() const { return duahau.valueOr(duaHauIndex, -1); }
     void chooseTaskMarker();
@@ -57,8 +60,8 @@ private:
     void paintPicture(mGraphics& g) const;
     void paintFigure(mGraphics& g) const;
     void paintAura(mGraphics& g, bool inFront) const;
-
-    int64_t lastSecond = 0;
+    /// The height of the name's bottom edge above the foot point.
+    int nameHeight() const;
 };
 
 } // namespace kav

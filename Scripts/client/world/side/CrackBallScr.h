@@ -50,8 +50,11 @@ public:
 
 private:
     struct Pictures;
+    void loadPictures();
 
     int ballsDone() const;
+    bool canPayForAnother() const;
+    bool isResultShown() const { return step > CHOOSING && yP == panelRestY(); }
     int panelRestY() const;
     Point circlePoint(int place) const;
     Rect buttonBox(int button) const;
@@ -63,6 +66,7 @@ private:
 
     void updateCircle();
     void dropBall(Ball& ball);
+    void scatterUnchosen();
     void updateCrack();
     void revealPrizes();
     void collectPrizes();
@@ -79,7 +83,6 @@ private:
     int typePrice = 0;
     int price = 0;
     int numTicket = 0;
-    int indexSelect = -1;
     int indexSkillSelect = -1;
     Table<int> idItem; ///< The prizes' pictures.
 

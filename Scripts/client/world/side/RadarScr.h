@@ -4,6 +4,8 @@
 #include "client/platform/MyVector.h"
 #include "client/world/side/Info_RadaScr.h"
 
+#include <optional>
+
 namespace kav {
 
 class ChatPopup;
@@ -12,6 +14,7 @@ class ChatPopup;
 class RadarScr : public mScreen {
 public:
     static constexpr int SLOTS = 5;
+    enum SubCommand { SUBCMD_ALL, SUBCMD_USE, SUBCMD_LEVEL, SUBCMD_AMOUNT, SUBCMD_AURA };
 
     static RadarScr& gI();
 
@@ -63,7 +66,7 @@ private:
     Link<Info_RadaScr> cpCard; ///< Whose details `cp` holds.
     int cmyText = 0;
     int hText = 0;
-    int dragY = 0;
+    std::optional<int> dragY; ///< Where a drag of the text last was.
     int dyArrow = 0;
 };
 

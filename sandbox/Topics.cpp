@@ -13,6 +13,9 @@
 #include "sandbox/world/Presence.h"
 #include "sandbox/world/Showcase.h"
 #include "sandbox/world/Skills.h"
+#include "sandbox/world/Fights.h"
+#include "sandbox/world/Conditions.h"
+#include "sandbox/world/Wardrobe.h"
 #include "sandbox/world/Sprites.h"
 #include "sandbox/world/Tasks.h"
 
@@ -39,6 +42,9 @@ void installTopics(Server& server) {
 
     // Skills and conditions
     installSkills(server);
+    installFights(server);
+    installConditions(server);
+    installWardrobe(server);
 
     // Monsters and loot
 

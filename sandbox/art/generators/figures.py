@@ -33,6 +33,10 @@ HEADS = {
     # One head in two frames.
     542: Head("skin", "coral", "wave"),
     543: Head("skin", "orange", "wave"),
+    # The head on which the client lets an eye glint.
+    934: Head("skin", "ink", "wave", "fox"),
+    # The giant form, with its body and legs.
+    61: Head("tan", "bark", "beard", "fox"),
 }
 
 # By the ids of the body and the legs.
@@ -47,6 +51,7 @@ OUTFITS = {
     (53, 54): Outfit(SEA_SKIN, "white", "aqua", "teal", "navy"),
     (56, 57): Outfit("skin", "stone", "red", "slate", "ink"),
     (59, 60): Outfit("lilac", "night", "gold", "plum", "red"),
+    (62, 63): Outfit("tan", "bark", "sand", "bark", "tan"),
 }
 
 FLASH = Outfit(*["ice"] * 5)

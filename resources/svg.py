@@ -5,13 +5,15 @@ import math
 from palette import PALETTE
 
 
-def _value(value):
+def _value(name, value):
+    if name == "id":
+        return value
     return f"{value:.3f}".rstrip("0").rstrip(".") if isinstance(value, float) else PALETTE.get(value, value)
 
 
 def element(tag, *children, **attributes):
     """Underscores in an attribute's name become dashes; an attribute of None is left out."""
-    listed = "".join(f' {k.replace("_", "-")}="{_value(v)}"' for k, v in attributes.items() if v is not None)
+    listed = "".join(f' {k.replace("_", "-")}="{_value(k, v)}"' for k, v in attributes.items() if v is not None)
     return f"<{tag}{listed}>{''.join(children)}</{tag}>"
 
 

@@ -35,19 +35,24 @@ Logo& Logo::gI() {
 void Logo::LoadLogoImages() {
     if (std::exchange(isLoaded, true))
         return;
-    for (int i = 0; i < LOGO_FRAME_COUNT; ++i) {
-        if (Ref<Image> frame = GameCanvas::LoadImageFromRoot(text::concat("/logo_anim/logo_", i, ".png")))
-            logoAnimFrames.push_back(std::move(frame));
-    }
+    for (int i = 0; i < LOGO_FRAME_COUNT; ++i)
+        logoAnimFrames.push_back({i});
     logo = GameCanvas::loadImage("/logo/logo1E.png");
     imgBg = GameCanvas::loadImage("/logo/back.png");
 }
 
 Ref<Image> Logo::GetCurrentLogoFrame() {
     LoadLogoImages();
-    if (logoAnimFrames.empty())
-        return nullptr;
-    return logoAnimFrames[mSystem::currentTimeMillis() * LOGO_FPS / 1000 % logoAnimFrames.size()];
+    while (!logoAnimFrames.empty()) {
+        const int index = static_cast<int>(mSystem::currentTimeMillis() * LOGO_FPS / 1000 % logoAnimFrames.size());
+        Frame& frame = logoAnimFrames[index];
+        if (!frame.image)
+            frame.image = GameCanvas::LoadImageFromRoot(text::concat("/logo_anim/logo_", frame.number, ".png"));
+        if (frame.image)
+            return frame.image;
+        logoAnimFrames.removeAt(index);
+    }
+    return nullptr;
 }
 
 void Logo::PaintAnimatedLogo(mGraphics& g, int cx, int cy, Size maxSize) {

@@ -39,8 +39,14 @@ public:
     void PaintAnimatedLogoAbove(mGraphics& g, int cx, int bottomY, int topMargin, Room room);
 
 private:
+    /// Decoded when it is first shown, so that the start does not wait for all of them. A missing one leaves the loop.
+    struct Frame {
+        int number;
+        Ref<Image> image = nullptr;
+    };
+
     bool isLoaded = false;
-    Table<Ref<Image>> logoAnimFrames;
+    Table<Frame> logoAnimFrames;
 };
 
 } // namespace kav

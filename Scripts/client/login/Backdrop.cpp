@@ -61,8 +61,8 @@ void paintLogo(mGraphics& g, int bottom) {
     Logo::gI().PaintAnimatedLogo(g, canvas.hw, bottom - LOGO_MARGIN - room.h / 2, room);
 }
 
-void paintCornerLabel(mGraphics& g, std::string_view line, int y) {
-    mFont::tahoma_7_white.drawStringBorder(g, line, GameCanvas::gI().w - 2, y, mFont::RIGHT, mFont::tahoma_7_grey);
+void paintCornerLabel(mGraphics& g, std::string_view line, int y, int margin) {
+    mFont::tahoma_7_white.drawStringBorder(g, line, GameCanvas::gI().w - margin, y, mFont::RIGHT, mFont::tahoma_7_grey);
 }
 
 } // namespace kav::Backdrop

@@ -21,7 +21,7 @@ void paintPicture(mGraphics& g);
 /// The logo, in the room between the screen's top and `bottom`.
 void paintLogo(mGraphics& g, int bottom);
 /// A line at the screen's right edge that is readable on any scenery.
-void paintCornerLabel(mGraphics& g, std::string_view line, int y);
+void paintCornerLabel(mGraphics& g, std::string_view line, int y, int margin = 2);
 
 } // namespace Backdrop
 

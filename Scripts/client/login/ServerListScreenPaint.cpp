@@ -19,6 +19,7 @@ namespace kav {
 
 namespace {
 
+constexpr int CLEAR_OF_TAB_BUTTON = 84;
 constexpr int LAMP_FRAMES = 3;
 constexpr Size PROGRESS_BAR{160, 12};
 constexpr int BAR_OUTLINE = 0x33283B;
@@ -55,7 +56,10 @@ void ServerListScreen::paint(mGraphics& g) {
 void ServerListScreen::paintLabels(mGraphics& g) const {
     const auto& canvas = GameCanvas::gI();
     const bool isKeypadPhone = mSystem::gI().clientType == mSystem::JAVA && !canvas.isTouch;
-    Backdrop::paintCornerLabel(g, linkweb, isKeypadPhone ? canvas.h - 15 : 2);
+    if (isKeypadPhone)
+        Backdrop::paintCornerLabel(g, linkweb, canvas.h - 15);
+    else
+        Backdrop::paintCornerLabel(g, linkweb, 2, CLEAR_OF_TAB_BUTTON);
     Backdrop::paintCornerLabel(g, text::concat("v", GameMidlet::VERSION, "(", mGraphics::shared().zoomLevel, ")"), 17);
     paintDeleteData(g);
     if (mSystem::gI().isTest) {

@@ -101,7 +101,7 @@ inline constexpr FixedText emailInvalid =
 inline constexpr FixedText registerNewAcc = "Đăng ký tài khoản mới";
 inline constexpr FixedText selectServer = "Chọn máy chủ";
 inline constexpr FixedText selectServer2 = "Chọn máy chủ";
-inline constexpr FixedText forgetPass = "Quên mật khẩu";
+inline constexpr FixedText forgetPass = "Quên MK";
 inline constexpr FixedText password = "Mật khẩu";
 
 // Login, characters and the connection

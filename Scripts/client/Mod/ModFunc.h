@@ -47,6 +47,13 @@ public:
     /// Over the world and the heads-up display (Overlays.cpp).
     void Paint(mGraphics& g);
 
+    // For the panel's menus (PanelServices.cpp)
+    /// What a shop's item is paid with, as `Service::buyItem` numbers it; -1 when it has no price.
+    static int typeBuyItem(const Ref<Item>& item);
+    static void TeleportToPlayer(int charId);
+    /// Asks for a line of the paid world chat.
+    static void DoChatGlobal();
+
     // The player's orders (ChatCommands.cpp, HotKeys.cpp, ModActions.cpp, ModMenus.cpp)
     /// True when the line was a command, and is not to be sent.
     bool Chat(std::string_view line);

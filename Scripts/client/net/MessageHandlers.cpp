@@ -22,6 +22,19 @@ void registerMessageHandlers(Controller& controller) {
     KAV_REGISTER(registerNoticeMessages);
 
     // ui/panel/
+    KAV_REGISTER(registerAchievementMessages);
+    KAV_REGISTER(registerClanMessages);
+    KAV_REGISTER(registerCombineMessages);
+    KAV_REGISTER(registerContactMessages);
+    KAV_REGISTER(registerGameInfoMessages);
+    KAV_REGISTER(registerIntrinsicMessages);
+    KAV_REGISTER(registerPetMessages);
+    KAV_REGISTER(registerPlayerMenuMessages);
+    KAV_REGISTER(registerRankingMessages);
+    KAV_REGISTER(registerSaleMessages);
+    KAV_REGISTER(registerShopMessages);
+    KAV_REGISTER(registerTradeMessages);
+    KAV_REGISTER(registerTravelListMessages);
 
     // world/map/, world/screen/
     KAV_REGISTER(registerMapMessages);

@@ -67,6 +67,7 @@ inline constexpr FixedText pet = "Đệ tử";
 inline constexpr FixedText maychutathoacmatsong = "Máy chủ tắt hoặc mất sóng";
 inline constexpr FixedText cauhinhthap = "Cấu hình thấp";
 inline constexpr FixedText cauhinhcao = "Cấu hình cao";
+inline constexpr FixedText combineSpell = "Úm ba la xì bùa...";
 inline constexpr FixedText combineFail = "Chúc con may mắn lần sau";
 inline constexpr FixedText combineSuccess = "Chúc mừng con nhé";
 

@@ -20,6 +20,8 @@ public:
     /// Registers an emblem and asks the server for its pictures.
     static void addClanImage(Ref<ClanImage> image);
     static Ref<ClanImage> getClanImage(int id);
+    /// The emblem of that id, which is registered if it is new.
+    static Ref<ClanImage> require(int id);
 
     int ID = 0;
     std::string name;

@@ -3,6 +3,7 @@
 namespace kav {
 
 class mGraphics;
+class PopUp;
 
 /// The beginner's guide: a hand that taps where the first tasks go on, and an arrow when that is off screen.
 class Hint {
@@ -29,18 +30,24 @@ public:
 
 private:
     void hint();
-    void guideFirstTask(int step);
+    void guide(int taskId, int step);
+    void guideFirstSteps(int step);
     void guideToChest();
+    void guideFirstFight(int step);
     void guideThroughMap(int taskId);
+    void guideInPanel(int taskId, bool hasLooked);
     void guideToSkySign();
     void nextMap(int index);
     bool isHaveItem();
     void aimAtScreen(int screenX, int screenY);
     void aimAtMap(int mapX, int mapY);
+    void aimAtSign(const PopUp& sign);
+    void aimAtCloseButton();
     void hideBehindPanel();
     void showNothing();
-    void animateSingleTap(int push);
-    void animateDoubleTap(int push);
+    void push(int strength);
+    void animateSingleTap();
+    void animateDoubleTap();
     void paintArrowPointToHint(mGraphics& g) const;
 
     bool isDoubleTap = false;

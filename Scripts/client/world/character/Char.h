@@ -320,8 +320,6 @@ public:
     Table<Ref<Item>> arrItemBox;
     Table<Ref<Item>> arrItemBody;
     Table<Table<Ref<Item>>> arrItemShop;
-    Table<Table<std::string>> infoSpeacialSkill;
-    Table<Table<int>> imgSpeacialSkill;
     Table<Ref<Archivement>> arrArchive;
 
     int checkLuong() const { return luong + luongKhoa; }

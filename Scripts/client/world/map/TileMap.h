@@ -84,7 +84,6 @@ public:
     bool isMapDouble = false;
     int lastBgID = -1; ///< With `lastType`: the background whose pictures are loaded.
     int lastType = -1;
-    int lastPlanetId = -1;
 
     // Grid
     int tmw = 0;

@@ -115,7 +115,7 @@ SDL_Texture* Texture::uploaded() const {
     if (native_)
         return native_;
     const bool opaque = std::ranges::all_of(waiting_.pixels(), [](Color color) { return alphaOf(color) == 255; });
-    native_ = SDL_CreateTexture(graphics_.renderer_, opaque ? SDL_PIXELFORMAT_RGB888 : sdl::COLOR_FORMAT,
+    native_ = SDL_CreateTexture(graphics_.renderer_, opaque ? Uint32{SDL_PIXELFORMAT_RGB888} : sdl::COLOR_FORMAT,
                                 SDL_TEXTUREACCESS_STATIC, size_.w, size_.h);
     if (native_) {
         SDL_UpdateTexture(native_, nullptr, waiting_.pixels().data(), sdl::pitchOf(size_));

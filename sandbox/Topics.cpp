@@ -18,6 +18,12 @@
 #include "sandbox/world/Wardrobe.h"
 #include "sandbox/world/Sprites.h"
 #include "sandbox/world/Tasks.h"
+#include "sandbox/world/FrameSets.h"
+#include "sandbox/world/Loot.h"
+#include "sandbox/world/Monsters.h"
+#include "sandbox/world/Bosses.h"
+#include "sandbox/world/Home.h"
+#include "sandbox/world/Spells.h"
 
 namespace sandbox {
 
@@ -47,6 +53,12 @@ void installTopics(Server& server) {
     installWardrobe(server);
 
     // Monsters and loot
+    installFrameSets(server);
+    installLoot(server);
+    installMonsters(server);
+    installBosses(server);
+    installHome(server);
+    installSpells(server);
 
     // Belongings, trade and company
 

@@ -86,6 +86,7 @@ TEST_F(Automation, PotentialIsSpentOnceATurnAndOnlyInCountsThatFit) {
     EXPECT_THAT(server.received(Cmd::SUB_COMMAND), ElementsAre(request(Cmd::SUB_COMMAND, "10 02 00 01")));
 
     receive(sandbox::Packet(Cmd::DIALOG_MESSAGE).utf("Vui lòng mở giới hạn sức mạnh"));
+    GameCanvas::gI().endDlg();
     server.clear();
     openPotentialMenu();
     choose({"Cộng\nChỉ Số\nNhanh", "Giáp", "Cộng"});

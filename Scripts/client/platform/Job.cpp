@@ -9,7 +9,7 @@ Jobs& Jobs::gI() {
 }
 
 JobHandle Jobs::start(Job job) {
-    jobs_.push_back(Ref(std::shared_ptr<detail::StartedJob>(new detail::StartedJob{std::move(job)})));
+    jobs_.push_back(makeRef<detail::StartedJob>(detail::StartedJob{std::move(job)}));
     JobHandle handle;
     handle.job_ = jobs_.back();
     return handle;

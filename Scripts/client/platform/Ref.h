@@ -18,25 +18,29 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    explicit Ref(std::shared_ptr<T> target) : target_(std::move(target)) {}
+    /// Shares `owner`, which keeps `object` alive.
+    Ref(const std::shared_ptr<void>& owner, T* object) {
+        if (object)
+            target_ = std::shared_ptr<void>(owner, static_cast<void*>(const_cast<std::remove_const_t<T>*>(object)));
+    }
 
     template <class U>
         requires std::convertible_to<U*, T*>
-    Ref(Ref<U> other) : target_(std::move(other.target_)) {}
+    Ref(const Ref<U>& other) : Ref(other.target_, other.get()) {}
 
     T* operator->() const {
         if (!target_)
             fail("null reference");
-        return target_.get();
+        return get();
     }
     T& operator*() const { return *operator->(); }
-    T* get() const { return target_.get(); }
+    T* get() const { return static_cast<T*>(target_.get()); }
     explicit operator bool() const { return target_ != nullptr; }
 
     /// The same object as a U, or null when it is none.
     template <class U>
     Ref<U> as() const {
-        return Ref<U>(std::dynamic_pointer_cast<U>(target_));
+        return {target_, dynamic_cast<U*>(get())};
     }
 
     template <class U>
@@ -51,12 +55,14 @@ private:
     template <class>
     friend class Link;
 
-    std::shared_ptr<T> target_;
+    /// Points at the T. One pointer type for all keeps the many headers that hold Refs quick to compile.
+    std::shared_ptr<void> target_;
 };
 
 template <class T, class... Args>
 Ref<T> makeRef(Args&&... args) {
-    return Ref<T>(std::make_shared<T>(std::forward<Args>(args)...));
+    const auto made = std::make_shared<T>(std::forward<Args>(args)...);
+    return {made, made.get()};
 }
 
 /// Base of whatever hands out references to itself: `refOf(this)`, or `this` where a Link is wanted.
@@ -82,7 +88,7 @@ Ref<T> refOf(T* object) {
     const auto owner = object->weak_from_this().lock();
     if (!owner)
         fail("no Ref owns this object");
-    return Ref<T>(std::shared_ptr<T>(owner, object));
+    return {owner, object};
 }
 
 /// The weak twin of Ref, for whatever could close a cycle: a focus, a holder, an owner, a listener.
@@ -95,7 +101,7 @@ public:
 
     template <class U>
         requires std::convertible_to<U*, T*>
-    Link(const Ref<U>& target) : target_(target.target_) {}
+    Link(const Ref<U>& target) : target_(Ref<T>(target).target_) {}
 
     template <class U>
         requires std::convertible_to<U*, T*>
@@ -115,16 +121,17 @@ public:
             owner = base.lifetime_;
             unowned_ = &base;
         }
-        target_ = std::shared_ptr<T>(owner, object);
+        target_ = Ref<T>(owner, object).target_;
     }
 
     Ref<T> lock() const {
-        std::shared_ptr<T> held = target_.lock();
+        Ref<T> held;
+        held.target_ = target_.lock();
         if (held && unowned_) {
             if (const auto owner = unowned_->weak_from_this().lock())
-                held = std::shared_ptr<T>(owner, held.get());
+                return {owner, held.get()};
         }
-        return Ref<T>(std::move(held));
+        return held;
     }
 
     /// Keeps the object alive until the end of the expression.
@@ -148,7 +155,7 @@ public:
     bool operator==(const T* other) const { return lock() == other; }
 
 private:
-    std::weak_ptr<T> target_;
+    std::weak_ptr<void> target_;
     Object* unowned_ = nullptr;
 };
 

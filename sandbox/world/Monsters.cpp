@@ -102,6 +102,12 @@ void kill(Server& server, Player& killer, Monster& monster, int damage, bool isC
     server.broadcast(place, death.list8(dropLoot(server, killer, monster), [](Packet& out, const GroundItem& lying) {
         out.i16(lying.id).i16(lying.item.kind).point(lying.at).i32(lying.owner);
     }));
+    constexpr int POWER_AND_POTENTIAL = 2;
+    const int gain = fullHp(server, monster) / 10;
+    killer.power += gain;
+    killer.potential += gain;
+    killer.send(Packet(Cmd::PLAYER_UP_EXP).i8(POWER_AND_POTENTIAL).i32(gain));
+
     monster.enemy = -1;
     server.after(monster.isBoss ? BOSS_REVIVAL_MILLIS : REVIVAL_MILLIS, [&server, &monster, place] {
         monster.hp = fullHp(server, monster);
@@ -197,7 +203,8 @@ void installMonsters(Server& server) {
     server.describingMap.listen(std::bind_front(describeMonsters, std::ref(server)));
     server.on(Cmd::PLAYER_ATTACK_NPC, std::bind_front(onAttack, std::ref(server)));
     areaSkillUsed(server).listen(std::bind_front(onAreaSkill, std::ref(server)));
-    onChatWord(server, "field", [&server](Player& player, const std::string&) { moveToMap(server, player, FIELD_MAP); });
+    onChatWord(server, "field",
+               [&server](Player& player, const std::string&) { moveToMap(server, player, FIELD_MAP); });
     server.every(BLOW_MILLIS, [&server] {
         for (auto& [place, monsters] : server.state<Population>().byPlace) {
             for (Monster& monster : monsters) {

@@ -17,7 +17,7 @@ bool Overlay::isWorldCovered() {
 }
 
 void Overlay::DrawTextBorder(mGraphics& g, mFont font, std::string_view line, Point at, int align) {
-    font.drawStringBorder(g, line, at.x, at.y, align, mFont::tahoma_7);
+    font.drawStringBorder(g, line, at.x, at.y, align, mFont::tahoma_7_grey);
 }
 
 void Overlay::paintTitledFrame(mGraphics& g, Rect frame, std::string_view title) {

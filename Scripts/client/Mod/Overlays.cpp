@@ -33,6 +33,8 @@ constexpr int LINE_PITCH = 10;
 constexpr int HEALTH_BAR_Y = 70;
 constexpr int HEALTH_BAR_WIDTH = 150;
 constexpr int MAP_WITHOUT_BANNER = 130;
+/// Clear of the menu button in its usual place.
+constexpr int BANNER_MIN_X = 196;
 constexpr std::string_view serverBannerContent = "Máy Chủ: Pellamor";
 
 int infoY() {
@@ -42,8 +44,13 @@ int infoY() {
 void paintOwnVitals(mGraphics& g, const Char& me) {
     const auto& screen = GameScr::gI();
     const auto paint = [&](mFont font, int64_t value, const Ref<Image>& bar, int y) {
-        font.drawStringBorder(g, Panel::formatLargeNumber(value), bar->getWidth() / 2 + BARS_X, y, mFont::CENTER,
-                              mFont::tahoma_7_white);
+        // A pale plate, because each number has the colour of the bar that it lies on.
+        const std::string number = Panel::formatLargeNumber(value);
+        const int centre = bar->getWidth() / 2 + BARS_X;
+        const int width = font.getWidth(number) + 8;
+        g.setColor(0xFFF6E0, 0.9F);
+        g.fillRect(centre - width / 2 - 1, y, width, 10, 4);
+        font.drawString(g, number, centre, y, mFont::CENTER);
     };
     paint(mFont::tahoma_7_red, me.cHP, screen.imgHP, 4);
     paint(mFont::tahoma_7_blue, me.cMP, screen.imgMP, 17);
@@ -64,7 +71,7 @@ void PaintServerTitleBanner(mGraphics& g) {
     constexpr int GOLD = 0xFFC43D;
     constexpr int PULSE_MS = 2400;
     const int width = FONT.getWidth(serverBannerContent) + 16;
-    const Rect plate{canvas.hw - width / 2, 4, width, FONT.getHeight() + 5};
+    const Rect plate{std::max(canvas.hw - width / 2, BANNER_MIN_X), 4, width, FONT.getHeight() + 5};
     const float phase = static_cast<float>(mSystem::currentTimeMillis() % PULSE_MS) / PULSE_MS;
 
     const auto fill = [&](Rect area, int color, float alpha) {
@@ -74,15 +81,24 @@ void PaintServerTitleBanner(mGraphics& g) {
     fill(plate.grown(3), GOLD, 0.1F + 0.5F * std::abs(phase - 0.5F));
     fill(plate.grown(1), GOLD, 1);
     fill(plate, 0x33283B, 1);
-    FONT.drawString(g, serverBannerContent, canvas.hw + 1, plate.y + 2, mFont::CENTER);
+    FONT.drawString(g, serverBannerContent, plate.center().x + 1, plate.y + 2, mFont::CENTER);
 }
 
 void paintHealthWarning(mGraphics& g) {
+    constexpr mFont FONT = mFont::tahoma_7_white;
+    constexpr FixedTable LINES{"Chơi quá 180 phút một ngày ", "sẽ ảnh hưởng xấu đến sức khỏe."};
     const auto& canvas = GameCanvas::gI();
-    const int barBottom = canvas.h - Paint::shared().hTab;
-    g.drawImage(canvas.img18, barBottom - GameScr::cmdBarH - 20, barBottom - 12);
-    mFont::tahoma_7_white.drawString(g, "Chơi quá 180 phút một ngày ", 2, barBottom - 15, mFont::LEFT);
-    mFont::tahoma_7_white.drawString(g, "sẽ ảnh hưởng xấu đến sức khỏe.", 2, barBottom - 5, mFont::LEFT);
+    const auto& screen = GameScr::gI();
+    const int bottom = canvas.h - Paint::shared().hTab;
+
+    // In the corner, unless the skill bar is there.
+    const int skillBarEnd = screen.xSkill + *std::ranges::max_element(screen.xS) + screen.wSkill;
+    const int left = screen.isAnalog != 0 ? 2 : skillBarEnd + 4;
+    g.drawImage(canvas.img18, left, bottom - 1, mGraphics::LEFT | mGraphics::VCENTER);
+    for (int y = bottom - 11; const char* line : LINES) {
+        FONT.drawString(g, line, left + canvas.img18->getWidth() + 3, y, mFont::LEFT, mFont::tahoma_7_grey);
+        y += LINE_PITCH;
+    }
 }
 
 /// Returns the width of the block.

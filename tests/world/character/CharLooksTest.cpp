@@ -66,15 +66,15 @@ TEST_F(CharLooks, AMountComesAfterALongFlightCatchesUpAndLeavesOnLanding) {
     const auto saddle = me().arrItemBody[9] = makeRef<Item>();
     saddle->template_ = ItemTemplates::get(349);
     const Mount& mount = me().mount;
-    hover(600, 12);
-    hover(669, 100);
+    hover(300, 12);
+    hover(369, 100);
     EXPECT_FALSE(mount.isStartMount);
     me().cdir = 1;
-    hover(670, 100);
+    hover(370, 100);
     EXPECT_TRUE(mount.isStartMount && !mount.isMount);
     EXPECT_EQ(mount.kind, Mount::Kind::Vip);
 
-    me().mount.xMount = 400;
+    me().mount.xMount = 200;
     hover(100, 100);
     EXPECT_TRUE(mount.isMount);
     EXPECT_TRUE(stepUntil([&] { return mount.isEndMount; }));

@@ -73,6 +73,7 @@ TEST_F(CharValues, AnAbsentPlayerCostsOnlyItsOwnEntry) {
     receive(Packet(Cmd::REQUEST_PLAYERS).i8(2).i32(8).point({1, 1}).i32(1).i32(9).point({500, GROUND}).i32(77));
     EXPECT_EQ(std::tuple(present->cx, present->cHP), std::tuple(500, 77));
 
+    server.clear();
     for (const int command : {Cmd::PLAYER_MOVE, Cmd::PLAYER_DIE, Cmd::MOVE_FAST, Cmd::SET_POS, Cmd::RETURN_POINT_MAP,
                               Cmd::TELEPORT, Cmd::PLAYER_ATTACK_PLAYER, Cmd::HAVE_ATTACK_PLAYER, Cmd::STATUS_PET})
         receive(command, "00 00 00 08 01 01 01 01 01 01 01 01");

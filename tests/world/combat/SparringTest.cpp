@@ -15,8 +15,9 @@ TEST_F(Sparring, AHiddenTabIsShotDownByAnotherAndBothSeeTheSame) {
             player.pkMode = Char::PK_TUDO;
         };
     };
-    const sandbox::Player& victim = world.enterGame(1, standAt(320));
     world.enterGame(0, standAt(200));
+    const sandbox::Player& victim = world.enterGame(1, standAt(320));
+    showTab(0);
     GameScr& screen = GameScr::gI();
     ASSERT_TRUE(stepUntil([&] { return static_cast<bool>(screen.findCharInMap(victim.id)); }));
     const auto seen = screen.findCharInMap(victim.id);

@@ -62,7 +62,12 @@ void onAttack(Server& server, Player& attacker, Reader& reader) {
     for (const Player* witness : server.playersIn(attacker.place)) {
         if (witness == victim) {
             // A dart brings the victim its hit; any other lands at once.
-            witness->send(Packet(attack).flag(true).flag(firesDart(server, level)).i32(damage).flag(victim->isDead()).flag(isCritical));
+            witness->send(Packet(attack)
+                              .flag(true)
+                              .flag(firesDart(server, level))
+                              .i32(damage)
+                              .flag(victim->isDead())
+                              .flag(isCritical));
             continue;
         }
         if (witness != &attacker)
@@ -107,15 +112,17 @@ void blind(Server& server, Player& user) {
     areaSkillUsed(server)(area);
     Packet packet = statusPacket(BLINDING, user, skill::BLINDING);
     packet.list8(area.monsters, [](Packet& out, int index) { out.i8(index).i8(DAZE_SECONDS); });
-    packet.list8(playersReached(server, area), [](Packet& out, const Player* victim) { out.i32(victim->id).i8(DAZE_SECONDS); });
+    packet.list8(playersReached(server, area),
+                 [](Packet& out, const Player* victim) { out.i32(victim->id).i8(DAZE_SECONDS); });
     server.broadcast(user.place, packet);
 }
 
 void setGiant(Server& server, Player& user, bool isGiant) {
     user.isMonkey = isGiant;
     const Look look = isGiant ? GIANT : user.look;
-    server.broadcast(user.place,
-                     Packet(Cmd::UPDATE_BODY).i8(1).i32(user.id).i16(look.head).i16(look.body).i16(look.leg).flag(isGiant));
+    server.broadcast(
+        user.place,
+        Packet(Cmd::UPDATE_BODY).i8(1).i32(user.id).i16(look.head).i16(look.body).i16(look.leg).flag(isGiant));
 }
 
 void finish(Server& server, Player& user, int kind, Point target) {
@@ -130,7 +137,18 @@ void finish(Server& server, Player& user, int kind, Point target) {
     blastAfter(server, FINISH_MILLIS, user, target);
 }
 
-void windUp(Server& server, Player& user, Reader& reader) {
+void windUp(Server& server, Player& user, int kind, int dir, Point target) {
+    const int frames = kind == skill::BEAM ? 1 : kind == skill::DESTRUCTION ? 3 : 4;
+    Packet packet = statusPacket(WIND_UP, user, kind).i8(frames).i8(dir).i16(WIND_UP_MILLIS);
+    server.broadcast(user.place, packet.flag(false).i8(0).i8(0).i8(1));
+    server.after(WIND_UP_MILLIS, [&server, &user, kind, target] { finish(server, user, kind, target); });
+}
+
+Point aheadOf(const Player& user, int dir) {
+    return user.at + Point{dir * AREA_RANGE, 0};
+}
+
+void onWindUp(Server& server, Player& user, Reader& reader) {
     const int kind = user.selectedSkill = reader.readByte();
     user.at.x = reader.readShort();
     user.at.y = reader.readShort();
@@ -138,11 +156,7 @@ void windUp(Server& server, Player& user, Reader& reader) {
     Point target;
     target.x = reader.readShort();
     target.y = reader.readShort();
-    if (target == Point{-1, -1})
-        target = user.at + Point{dir * AREA_RANGE, 0};
-    const int frames = kind == skill::BEAM ? 1 : kind == skill::DESTRUCTION ? 3 : 4;
-    server.broadcast(user.place, statusPacket(WIND_UP, user, kind).i8(frames).i8(dir).i16(WIND_UP_MILLIS).flag(false).i8(0).i8(0).i8(1));
-    server.after(WIND_UP_MILLIS, [&server, &user, kind, target] { finish(server, user, kind, target); });
+    windUp(server, user, kind, dir, target == Point{-1, -1} ? aheadOf(user, dir) : target);
 }
 
 void onStatus(Server& server, Player& user, Reader& reader) {
@@ -150,15 +164,19 @@ void onStatus(Server& server, Player& user, Reader& reader) {
     const int skillId = selectedLevel(server, user).id;
     Packet relay = statusPacket(status, user, skillId);
     switch (status) {
-    case BLINDING: return blind(server, user);
-    case WIND_UP: return windUp(server, user, reader);
+    case BLINDING:
+        return blind(server, user);
+    case WIND_UP:
+        return onWindUp(server, user, reader);
     case RECOVERY_STARTED:
     case RECOVERY_STOPPED:
-    case RELEASED: return server.sendAround(user, relay);
+    case RELEASED:
+        return server.sendAround(user, relay);
     case RECOVERY_FULL:
         setVitals(server, user, user.maxHp, user.maxMp);
         return server.broadcast(user.place, statusPacket(RECOVERY_STOPPED, user, skillId));
-    case CHARGE_STARTED: return server.broadcast(user.place, relay.i16(CHARGE_MILLIS));
+    case CHARGE_STARTED:
+        return server.broadcast(user.place, relay.i16(CHARGE_MILLIS));
     case SELF_DESTRUCTING:
         blastAfter(server, CHARGE_MILLIS, user, user.at);
         return server.broadcast(user.place, relay.i16(CHARGE_MILLIS));
@@ -166,7 +184,8 @@ void onStatus(Server& server, Player& user, Reader& reader) {
         server.after(TRANSFORMATION_MILLIS, [&server, &user] { setGiant(server, user, true); });
         server.after(GIANT_MILLIS, [&server, &user] { setGiant(server, user, false); });
         return server.broadcast(user.place, relay);
-    default: return;
+    default:
+        return;
     }
 }
 
@@ -175,6 +194,9 @@ void onStatus(Server& server, Player& user, Reader& reader) {
 void installFights(Server& server) {
     server.on(Cmd::PLAYER_ATTACK_PLAYER, std::bind_front(onAttack, std::ref(server)));
     server.on(Cmd::SKILL_NOT_FOCUS, std::bind_front(onStatus, std::ref(server)));
+    onChatWord(server, "finisher", [&server](Player& player, const std::string& kind) {
+        windUp(server, player, text::parseInt(kind).value_or(skill::BEAM), 1, aheadOf(player, 1));
+    });
     onChatWord(server, "pk", [&server](Player& player, const std::string& mode) {
         player.pkMode = text::parseInt(mode).value_or(player.pkMode == 0 ? FREE_FOR_ALL : 0);
         server.broadcast(player.place, Packet(Cmd::SUB_COMMAND, Cmd::UPDATE_TYPE_PK).i32(player.id).i8(player.pkMode));

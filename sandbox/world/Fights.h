@@ -16,7 +16,7 @@ struct AreaSkill {
     bool reaches(Point at) const { return Rect{centre.x, centre.y, 0, 0}.grown(range).contains(at); }
 };
 
-/// Attacks between players, the skills without a target, and the chat word "pk [mode]".
+/// Attacks between players, the skills without a target, and the chat words "pk [mode]" and "finisher [24-26]".
 void installFights(Server& server);
 
 /// Heard when such a skill takes effect; one without damage only asks who is in range.

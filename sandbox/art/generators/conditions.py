@@ -1,4 +1,4 @@
-"""The frame sets of conditions. The client anchors each some way below the feet, so each is drawn that much higher."""
+"""The frame sets of conditions. The client anchors each at its own height, which the drawing makes up for."""
 
 import math
 
@@ -51,12 +51,16 @@ def laurels(t):
     return outlined(*(star(side * 37, -62, 3 + 1.5 * math.sin(math.pi * t), 1.6, "gold") for side in (-1, 1)), width=0.5)
 
 
-# By id: how far below the feet the anchor lies, and the frames.
-SETS = {23: (16, flare), 32: (24, coils), 33: (0, bubble), 34: (12, merging("aqua")), 38: (12, merging("lemon")),
-        39: (0, notes), 41: (0, snores), 50: (39, laurels), 107: (25, pillar)}
+# By id: how far below the drawn feet the anchor lies, and the frames.
+SETS = {23: (2, flare), 32: (10, coils), 33: (-6, bubble), 34: (5, merging("aqua")), 38: (5, merging("lemon")),
+        39: (-10, notes), 41: (-10, snores), 50: (39, laurels), 107: (11, pillar)}
+# A fusion plays once, and takes far longer than the others.
+FUSIONS = (34, 38)
 
 
 def generate(out):
     left, top, width, height = CELL
     for effect, (drop, frame_at) in SETS.items():
-        add_effect_set(out, effect, (left, top - drop, width, height), lambda t: place(0, -drop, frame_at(t)))
+        count, updates = (18, 5) if effect in FUSIONS else (6, 2)
+        add_effect_set(out, effect, (left, top - drop, width, height), lambda t: place(0, -drop, frame_at(t)), count,
+                       sequence=[i // updates for i in range(count * updates)])

@@ -36,7 +36,7 @@ HEADS = {
     # The head on which the client lets an eye glint.
     934: Head("skin", "ink", "wave", "fox"),
     # The giant form, with its body and legs.
-    61: Head("tan", "bark", "beard", "fox"),
+    61: Head("tan", "bark", "wave", "fox"),
 }
 
 # By the ids of the body and the legs.

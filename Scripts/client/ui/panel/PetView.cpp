@@ -47,7 +47,8 @@ void paintVitals(mGraphics& g, const Panel& panel, std::string (*number)(int64_t
     style::paintAvatar(g, panel, pet.avatarz());
     style::paintHeaderTitle(g, panel, "HP: " + number(pet.cHP) + "/" + number(pet.cHPFull), 4);
     style::paintHeaderTitle(g, panel, "MP: " + number(pet.cMP) + "/" + number(pet.cMPFull), 16);
-    style::paintHeaderLine(g, panel, text::concat(critical, ": ", pet.cCriticalFull, "   ", armor, ": ", pet.cDefull), 27);
+    style::paintHeaderLine(g, panel, text::concat(critical, ": ", pet.cCriticalFull, "   ", armor, ": ", pet.cDefull),
+                           27);
     style::paintHeaderLine(g, panel, lastLine, 38);
 }
 
@@ -92,7 +93,8 @@ private:
         const int room = box.w - itemPainter::TEXT_X - mFont::tahoma_7_blue.getWidth(bonus) - 6;
         const std::string options = optionLine(*gear, 2);
         itemPainter::paintGlow(g, *gear, cell);
-        itemPainter::paintTexts(g, *gear, {box.x + itemPainter::TEXT_X, box.y}, itemRowName(*gear, upgradeSuffix(*gear)),
+        itemPainter::paintTexts(g, *gear, {box.x + itemPainter::TEXT_X, box.y},
+                                itemRowName(*gear, upgradeSuffix(*gear)),
                                 bonus.empty() ? options : style::shorten(optionFont(*gear), options, room));
         mFont::tahoma_7_blue.drawString(g, bonus, box.right() - 2, box.y + 11, mFont::RIGHT);
         itemPainter::paintMaxStars(g, *gear, box);
@@ -179,15 +181,7 @@ private:
 
 void readLook(myReader& reader, Char& owner) {
     owner.head = reader.readShort();
-    owner.arrItemBody.clear();
-    owner.setDefaultPart();
-    owner.arrItemBody = Item::readSlots(reader);
-    for (const Ref<Item>& gear : owner.arrItemBody) {
-        if (gear && gear->template_->type == Item::TYPE_AO)
-            owner.body = gear->template_->part;
-        else if (gear && gear->template_->type == Item::TYPE_QUAN)
-            owner.leg = gear->template_->part;
-    }
+    owner.wearItems(Item::readSlots(reader));
 }
 
 void readFigures(myReader& reader, Char& owner, bool isSecond) {

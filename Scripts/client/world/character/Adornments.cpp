@@ -9,6 +9,7 @@
 #include "client/platform/Text.h"
 #include "client/platform/mSystem.h"
 #include "client/ui/panel/Panel.h"
+#include "client/world/WorldView.h"
 #include "client/world/character/Char.h"
 #include "client/world/character/CharEffects.h"
 #include "client/world/character/CharSteps.h"
@@ -52,10 +53,6 @@ struct EyeSheet {
     FrameImage fraRedEye{mSystem::loadImage("/redeye.png"), 14, 10};
 };
 
-int gameTick() {
-    return GameCanvas::gI().gameTick;
-}
-
 bool isPanelOpen() {
     const auto& panel = GameCanvas::gI().panel;
     return panel && panel->isShow;
@@ -90,7 +87,8 @@ void paintHat(mGraphics& g, const char* prefix, int hat, int cf, Point headTop, 
 
 void paintStandingGlow(mGraphics& g, const Char& c, Layer layer) {
     if (showsAura(c) && (layer == BEHIND || !GameCanvas::gI().lowGraphic))
-        paintSheet(g, text::concat("aura_", c.idAuraEff, "_", int{layer}), c.cx, c.cy + (layer == FRONT ? 2 : 0), c.cdir);
+        paintSheet(g, text::concat("aura_", c.idAuraEff, "_", int{layer}), c.cx, c.cy + (layer == FRONT ? 2 : 0),
+                   c.cdir);
     if (!showsPowerGlow(c))
         return;
     for (const PowerGlow& glow : POWER_GLOWS) {
@@ -145,14 +143,21 @@ Point bagOffset(const Char& c) {
     if (c.isInjure >= 1)
         return {5, 18};
     switch (c.statusMe) {
-    case Char::A_STAND: return {8, c.cp1 % 15 > 4 ? 18 : 17};
-    case Char::A_RUN: return {7, c.cf > 3 ? 18 : 17};
+    case Char::A_STAND:
+        return {8, c.cp1 % 15 > 4 ? 18 : 17};
+    case Char::A_RUN:
+        return {7, c.cf > 3 ? 18 : 17};
     case Char::A_JUMP:
-    case Char::A_AUTOJUMP: return {5, 20};
-    case Char::A_FALL: return {5, c.cf == Pose::GLIDE ? 16 : 20};
-    case Char::A_NOTHING: return {8, 17};
-    case Char::A_FLY: return c.cf == Pose::GLIDE ? Point{0, 23} : Point{5, 22};
-    default: return {};
+    case Char::A_AUTOJUMP:
+        return {5, 20};
+    case Char::A_FALL:
+        return {5, c.cf == Pose::GLIDE ? 16 : 20};
+    case Char::A_NOTHING:
+        return {8, 17};
+    case Char::A_FLY:
+        return c.cf == Pose::GLIDE ? Point{0, 23} : Point{5, 22};
+    default:
+        return {};
     }
 }
 

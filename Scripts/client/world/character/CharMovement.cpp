@@ -5,6 +5,7 @@
 #include "client/ui/InfoDlg.h"
 #include "client/ui/PopUp.h"
 #include "client/ui/panel/Panel.h"
+#include "client/world/WorldView.h"
 #include "client/world/character/Char.h"
 #include "client/world/character/CharEffects.h"
 #include "client/world/character/CharSteps.h"
@@ -159,7 +160,7 @@ void finishMove(Char& c, Point target) {
 void catchUp(Char& c, Point target) {
     c.cx = (c.cx + target.x) / 2;
     if (c.cy == target.y) {
-        c.cf = Pose::RUN + GameCanvas::gI().gameTick % Pose::RUN_FRAMES;
+        c.cf = Pose::RUN + gameTick() % Pose::RUN_FRAMES;
         if (c.cx == target.x)
             c.currentMovePoint = nullptr;
     } else if (c.cy > target.y) {
@@ -225,7 +226,10 @@ void Char::moveTo(int toX, int toY, int type) {
         currentMovePoint = nullptr;
         cf = Pose::GHOST;
     } else {
-        const int kind = dy < 0 ? MovePoint::JUMP : dy > 0 ? MovePoint::FALL : dx != 0 ? MovePoint::RUN : MovePoint::STAND;
+        const int kind = dy < 0    ? MovePoint::JUMP
+                         : dy > 0  ? MovePoint::FALL
+                         : dx != 0 ? MovePoint::RUN
+                                   : MovePoint::STAND;
         vMovePoints.addElement(makeRef<MovePoint>(toX, toY, kind, sign(dx)));
         if (statusMe != A_NOTHING)
             statusBeforeNothing = statusMe;

@@ -1,5 +1,4 @@
 #include "client/Mod/VerifiedTicker.h"
-#include "client/frame/GameCanvas.h"
 #include "client/platform/FrameImage.h"
 #include "client/platform/Image.h"
 #include "client/platform/SmallImage.h"
@@ -9,6 +8,7 @@
 #include "client/platform/mSystem.h"
 #include "client/ui/panel/Clan.h"
 #include "client/ui/panel/ClanImage.h"
+#include "client/world/WorldView.h"
 #include "client/world/character/Char.h"
 #include "client/world/character/CharSteps.h"
 #include "client/world/character/PetFollow.h"
@@ -69,7 +69,7 @@ void paintHp(mGraphics& g, const Char& c, int x, int y) {
     const Size bar = screen.imgHP_tm_do->size();
     const int length = bar.w * percent / 100;
     g.drawImage(screen.imgHP_tm_xam, x - bar.w / 2, y - 1, StaticObj::TOP_LEFT);
-    if (length > 4 || GameCanvas::gI().gameTick % 6 <= 2) {
+    if (length > 4 || gameTick() % 6 <= 2) {
         const auto& filling = percent < 30   ? screen.imgHP_tm_do
                               : percent < 60 ? screen.imgHP_tm_vang
                                              : screen.imgHP_tm_xanh;
@@ -82,8 +82,8 @@ void paintTitleBanner(mGraphics& g, const Char& c, int y) {
         return;
     const auto banner = mSystem::getFraImage(text::concat("banner_", c.conditions.eDanhHieu->effId));
     if (banner && banner->nFrame > 0) {
-        banner->drawFrame(GameCanvas::gI().gameTick / 5 % banner->nFrame, c.cx, y, mGraphics::TRANS_NONE,
-                          StaticObj::BOTTOM_HCENTER, g);
+        banner->drawFrame(gameTick() / 5 % banner->nFrame, c.cx, y, mGraphics::TRANS_NONE, StaticObj::BOTTOM_HCENTER,
+                          g);
     }
 }
 
@@ -166,7 +166,7 @@ bool Char::isPaint() const {
 
 bool Char::isCharInScreen(const Char& c) {
     const GameScr& screen = GameScr::gI();
-    return c.statusMe != A_HIDE && !c.isInvisiblez && isOnScreenX(c.cx) && c.cy >= screen.cmy + 10 &&
+    return c.statusMe != A_HIDE && !c.isInvisiblez && isColumnInView(c.cx) && c.cy >= screen.cmy + 10 &&
            c.cy <= screen.cmy + screen.gH;
 }
 
@@ -208,7 +208,7 @@ void Char::paintCharWithoutSkill(mGraphics& g) {
     if (!isInvisiblez) {
         paintCharBody(g, cx, cy + fy, cdir, cf, true);
     } else if (me) {
-        SmallImage::drawSmallImage(g, GameCanvas::gI().gameTick % 50 == 48 ? UNSEEN_BLINKING : UNSEEN, cx, cy - 18,
+        SmallImage::drawSmallImage(g, gameTick() % 50 == 48 ? UNSEEN_BLINKING : UNSEEN, cx, cy - 18,
                                    mGraphics::TRANS_NONE, StaticObj::VCENTER_HCENTER);
     }
     if (isLockAttack)

@@ -5,6 +5,7 @@
 #include "client/ui/ChatPopup.h"
 #include "client/ui/InfoDlg.h"
 #include "client/ui/panel/Panel.h"
+#include "client/world/WorldView.h"
 #include "client/world/character/Char.h"
 #include "client/world/character/CharEffects.h"
 #include "client/world/character/CharSteps.h"
@@ -149,7 +150,7 @@ void updateCharStand(Char& c) {
 }
 
 void playRunSound(const Char& c) {
-    if (!isOnScreenX(c.cx))
+    if (!isColumnInView(c.cx))
         return;
     const bool isNear = c.me || std::abs(c.cx - Char::myCharz()->cx) <= 50;
     if (c.isMonkey != 0)
@@ -566,18 +567,30 @@ void wobble(Char& c) {
 
 void updateState(Char& c) {
     switch (c.statusMe) {
-    case Char::A_STAND: return updateCharStand(c);
-    case Char::A_RUN: return updateCharRun(c);
-    case Char::A_JUMP: return updateCharJump(c);
-    case Char::A_FALL: return updateCharFall(c);
-    case Char::A_DEADFLY: return updateCharDeadFly(c);
-    case Char::A_NOTHING: return updateCharNothing(c);
-    case Char::A_AUTOJUMP: return updateCharAutoJump(c);
-    case Char::A_FLY: return updateCharFly(c);
-    case Char::SKILL_STAND: return updateSkillStand(c);
-    case Char::A_DEAD: return breathe(c);
-    case Char::A_RESETPOINT: return updateResetPoint(c);
-    default: return;
+    case Char::A_STAND:
+        return updateCharStand(c);
+    case Char::A_RUN:
+        return updateCharRun(c);
+    case Char::A_JUMP:
+        return updateCharJump(c);
+    case Char::A_FALL:
+        return updateCharFall(c);
+    case Char::A_DEADFLY:
+        return updateCharDeadFly(c);
+    case Char::A_NOTHING:
+        return updateCharNothing(c);
+    case Char::A_AUTOJUMP:
+        return updateCharAutoJump(c);
+    case Char::A_FLY:
+        return updateCharFly(c);
+    case Char::SKILL_STAND:
+        return updateSkillStand(c);
+    case Char::A_DEAD:
+        return breathe(c);
+    case Char::A_RESETPOINT:
+        return updateResetPoint(c);
+    default:
+        return;
     }
 }
 

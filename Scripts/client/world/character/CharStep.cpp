@@ -4,6 +4,7 @@
 #include "client/platform/mSystem.h"
 #include "client/ui/Command.h"
 #include "client/ui/Info.h"
+#include "client/world/WorldView.h"
 #include "client/world/character/Char.h"
 #include "client/world/character/CharSteps.h"
 #include "client/world/character/PetFollow.h"
@@ -30,6 +31,7 @@ constexpr int MAP_MARGIN = 10;
 constexpr int REPORT_DISTANCE = 70;
 constexpr int TELEPORT_ANSWER_MS = 5000;
 constexpr Size MENU_BUTTON{60, 50};
+constexpr int LABEL_HEIGHT = 18;
 
 /// What the painters and others need of the looks, kept current whatever else the step skips.
 void updateLooks(Char& c) {
@@ -126,7 +128,7 @@ void placeMenuButton(Char& me) {
     }
     const GameScr& screen = GameScr::gI();
     me.cmdMenu->x = player->cx - screen.cmx - MENU_BUTTON.w / 2;
-    me.cmdMenu->y = player->cy - player->ch - screen.cmy - 25 - MENU_BUTTON.h;
+    me.cmdMenu->y = player->cy - player->ch - screen.cmy - LABEL_HEIGHT - MENU_BUTTON.h;
 }
 
 void updateAttachments(Char& c) {
@@ -205,7 +207,7 @@ void updateAfterState(Char& c) {
 } // namespace
 
 bool every(int ticks) {
-    return GameCanvas::gI().gameTick % ticks == 0;
+    return gameTick() % ticks == 0;
 }
 
 bool secondPassed(int64_t& since) {

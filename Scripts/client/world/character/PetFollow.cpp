@@ -1,8 +1,8 @@
 #include "client/world/character/PetFollow.h"
 
-#include "client/frame/GameCanvas.h"
 #include "client/platform/SmallImage.h"
 #include "client/platform/StaticObj.h"
+#include "client/world/WorldView.h"
 #include "client/world/character/Char.h"
 #include "client/world/map/TileMap.h"
 
@@ -35,7 +35,7 @@ void PetFollow::update() {
 }
 
 void PetFollow::paint(mGraphics& g) const {
-    const Point at{cmx, cmy + (GameCanvas::gI().gameTick % 10 > 5 ? 1 : 0)};
+    const Point at{cmx, cmy + (gameTick() % 10 > 5 ? 1 : 0)};
     if (frameH > 0) {
         paintStripFrame(g, smallID, frames.valueOr(steps_ / STEPS_PER_FRAME), frameH, at, facingTransform(dir),
                         StaticObj::VCENTER_HCENTER);

@@ -1,10 +1,10 @@
 #include "client/world/combat/Charge.h"
 
-#include "client/frame/GameCanvas.h"
 #include "client/net/Service.h"
 #include "client/platform/Res.h"
 #include "client/platform/SoundMn.h"
 #include "client/platform/mSystem.h"
+#include "client/world/WorldView.h"
 #include "client/world/character/Char.h"
 #include "client/world/character/CharEffects.h"
 #include "client/world/character/CharSteps.h"
@@ -167,7 +167,7 @@ void Charge::updateRecovery(Char& owner) {
         return;
     owner.cf = Pose::CHARGE;
     if (every(4))
-        ServerEffect::addServerEffect(Spark::GATHERING, owner.cx, owner.cy + GameCanvas::gI().transY, 1);
+        ServerEffect::addServerEffect(Spark::GATHERING, owner.cx, owner.cy + worldShift(), 1);
     if (!owner.me || !owner.myskill || !secondPassed(last))
         return;
     const auto refill = [&](int64_t& value, int64_t full, Vital vital) {

@@ -1,6 +1,7 @@
 #include "client/world/combat/PlayerDart.h"
 
 #include "client/platform/SoundMn.h"
+#include "client/world/WorldView.h"
 #include "client/world/character/Char.h"
 #include "client/world/combat/SkillRules.h"
 #include "client/world/screen/GameScr.h"
@@ -49,7 +50,7 @@ void PlayerDart::endMe() {
     const auto shooter = charBelong.lock();
     Charge& charge = shooter->charge;
     const bool wasCharged = charge.isUseSkillAfterCharge;
-    if (!wasCharged && isOnScreenX(at.x))
+    if (!wasCharged && isColumnInView(at.x))
         SoundMn::gI().explode_1();
     shooter->setAttack();
     if (wasCharged) {

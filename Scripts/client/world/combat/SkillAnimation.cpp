@@ -1,5 +1,6 @@
 #include "client/net/Service.h"
 #include "client/platform/SoundMn.h"
+#include "client/world/WorldView.h"
 #include "client/world/character/Char.h"
 #include "client/world/character/CharSteps.h"
 #include "client/world/combat/Arrow.h"
@@ -61,11 +62,16 @@ void startStepEffects(Char& c, const SkillInfoPaint& step) {
 void playDartSound(const Char& me) {
     SoundMn& sound = SoundMn::gI();
     switch (selectedTemplate(me)) {
-    case SkillId::TRAIDAT_TULSE: return sound.traidatTulse();
-    case SkillId::VORNA_TULSE: return sound.vornaTulse();
-    case SkillId::KELDO_TULSE: return sound.keldoTulse();
-    case SkillId::GROUND_CHARGE: return sound.nameLazer();
-    default: return;
+    case SkillId::TRAIDAT_TULSE:
+        return sound.traidatTulse();
+    case SkillId::VORNA_TULSE:
+        return sound.vornaTulse();
+    case SkillId::KELDO_TULSE:
+        return sound.keldoTulse();
+    case SkillId::GROUND_CHARGE:
+        return sound.nameLazer();
+    default:
+        return;
     }
 }
 
@@ -107,7 +113,7 @@ bool hitsAtLastStep(const Char& c) {
         return true;
     if (!c.charFocus)
         return !c.me;
-    const bool mayHit = !c.me || c.isMeCanAttackOtherPlayer(c.charFocus) || c.isSelectingSkillBuffToPlayer();
+    const bool mayHit = c.isMeCanAttackOtherPlayer(c.charFocus) || c.isSelectingSkillBuffToPlayer();
     return mayHit && !c.arr && !c.dart;
 }
 
@@ -145,7 +151,10 @@ void hitOwnTarget(Char& me, const SkillPaint& skill) {
     }
     if (isAlone || std::exchange(me.hasSendAttack, true))
         return;
-    Service::gI().sendPlayerAttack(monsters, players, me.mobFocus ? AT_MONSTER : me.charFocus ? AT_CHARACTER : AT_NOTHING);
+    Service::gI().sendPlayerAttack(monsters, players,
+                                   me.mobFocus    ? AT_MONSTER
+                                   : me.charFocus ? AT_CHARACTER
+                                                  : AT_NOTHING);
 }
 
 void hitAnnouncedTargets(Char& other, const SkillPaint& skill) {
@@ -227,7 +236,7 @@ void soundUpdate(const Char& c) {
     if (c.me && c.statusMe == Char::A_FLY && c.cf == Pose::GLIDE && c.ty >= 21 && every(20))
         SoundMn::gI().charFly();
     const auto* steps = c.skillInfoPaint();
-    if (steps && steps->has(c.indexSkill) && c.isPunchKickSkill() && every(5) && (c.me || isOnScreenX(c.cx))) {
+    if (steps && steps->has(c.indexSkill) && c.isPunchKickSkill() && every(5) && (c.me || isColumnInView(c.cx))) {
         const int frame = (*steps)[c.indexSkill].status;
         SoundMn::gI().charPunch(frame >= 9 && frame <= 11);
     }

@@ -1,6 +1,5 @@
 #include "client/world/combat/SkillRules.h"
 
-#include "client/frame/GameCanvas.h"
 #include "client/platform/Text.h"
 #include "client/platform/mFont.h"
 #include "client/platform/mSystem.h"
@@ -46,15 +45,11 @@ bool areFlagsHostile(const Char& a, const Char& b) {
     return a.cFlag != 0 && b.cFlag != 0 && (a.cFlag != b.cFlag || a.cFlag == Char::FLAG_HOSTILE);
 }
 
-bool isOnScreenX(int x) {
-    const int left = GameScr::gI().cmx;
-    return x >= left && x <= left + GameCanvas::gI().w;
-}
-
 void showVitalChange(const Char& c, Vital vital, int64_t change) {
     const bool isHp = vital == Vital::Hp;
-    GameScr::gI().startFlyText(text::concat(change >= 0 ? "+" : "", change, " ", isHp ? mResources::HP : mResources::KI),
-                               c.cx, c.cy - c.ch - 20, 0, isHp ? -1 : -2, isHp ? mFont::HP : mFont::MP);
+    GameScr::gI().startFlyText(
+        text::concat(change >= 0 ? "+" : "", change, " ", isHp ? mResources::HP : mResources::KI), c.cx,
+        c.cy - c.ch - 20, 0, isHp ? -1 : -2, isHp ? mFont::HP : mFont::MP);
 }
 
 } // namespace kav

@@ -71,7 +71,6 @@ int stepsFor(const Char& c);
 void playHovering(Char& c, Ref<SkillPaint> paint);
 
 bool areFlagsHostile(const Char& a, const Char& b);
-bool isOnScreenX(int x);
 /// "+120 HP" above the character.
 void showVitalChange(const Char& c, Vital vital, int64_t change);
 /// Replaces the own skills by a list of ids.

@@ -2,6 +2,7 @@
 #include "client/login/LoginScr.h"
 #include "client/net/Service.h"
 #include "client/platform/Rms.h"
+#include "client/platform/SoundMn.h"
 #include "client/platform/Text.h"
 #include "client/world/character/Char.h"
 #include "net/NetTest.h"
@@ -54,6 +55,9 @@ TEST_F(Dispatch, OptionsReachTheirOwners) {
                 ElementsAre(request(66, "00 08" + toHex(text::toBytes("banner_5")))));
     EXPECT_EQ(GameCanvas::gI().danhHieu.at(9).seconds, 30);
 
+    answerTo(Cmd::DEL_ACC, "FF");
+    EXPECT_TRUE(SoundMn::gI().IsDelAcc);
+
     answerTo(Cmd::OPTION_HAT, "04 00 02 68 69");
     EXPECT_THAT(GameCanvas::gI().messageServer, ElementsAre("hi"));
 }
@@ -62,6 +66,7 @@ TEST_F(Dispatch, TheSecondSessionMattersUntilADownloadHasUsedTheMainOne) {
     FakeServer& second = network().secondServer();
     for (const bool hasUsedMain : {false, true}) {
         Session_ME::gI().close();
+        second.clear();
         server().keyReply = hex("01 55  00 01 68  00 00 1B 58  01");
         Service::gI().reciveFromMainSession = hasUsedMain;
         GameCanvas::gI().endDlg();

@@ -130,7 +130,7 @@ TEST_F(GameDataFlow, ABadBlockLeavesTheTablesAndTheVersionAlone) {
 
 TEST_F(GameDataFlow, TheLastItemBlockCompletesNothingAfterABadOne) {
     logIn();
-    sendBlock(ITEMS.substr(0, 24));
+    sendBlock("08 03 01  00 01  06 03");
     EXPECT_THAT(takeFailures(), SizeIs(1));
     sendAllBut(ITEMS);
     EXPECT_FALSE(Rms::exists("JXitemVersion"));

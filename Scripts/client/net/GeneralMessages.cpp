@@ -30,6 +30,10 @@ void onAdvertisement(Message& message) {
     Res::outz("SHOW AD public ID= " + system.publicID);
 }
 
+void onAccountDeletable(Message& message) {
+    SoundMn::gI().IsDelAcc = message.reader().readByte() != 0;
+}
+
 void onServerScreen(Message&) {
     auto& canvas = GameCanvas::gI();
     canvas.endDlg();
@@ -74,6 +78,7 @@ void registerGeneralMessages(Controller& controller) {
     controller.on(Cmd::CHECK_MAP, [](Message&) { Service::gI().sendCheckMap(); });
     controller.on(Cmd::INAPP, onPurchaseOffers);
     controller.on(Cmd::SHOW_ADS, onAdvertisement);
+    controller.on(Cmd::DEL_ACC, onAccountDeletable);
     controller.on(Cmd::SERVERSCREEN, onServerScreen);
     controller.on(Cmd::OPTION_HAT, onOption);
 }

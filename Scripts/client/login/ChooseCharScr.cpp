@@ -30,7 +30,7 @@ constexpr int ROW_HEIGHT = 60;
 constexpr int ROW_INSET = 15;
 
 constexpr Badge PLAIN_ROW{0xE6C48C, 0xFFFFFF};
-constexpr Badge CHOSEN_ROW{0x4CAF50, 0xFFFFFF, 2};
+constexpr Badge CHOSEN_ROW{0xFFC43D, 0x176A72, 2};
 
 } // namespace
 
@@ -105,7 +105,7 @@ void ChooseCharScr::perform(int idAction, const ActionParam&) {
 void ChooseCharScr::paint(mGraphics& g) {
     Backdrop::paintScenery(g);
     const int height = std::max(rectPanel.h, rowBox(playerData.size() - 1).bottom() + ROW_INSET - rectPanel.y);
-    PopUp::paintPopUp(g, rectPanel.x, rectPanel.y, rectPanel.w, height, 0, true);
+    PopUp::paintPopUp(g, rectPanel.x - ROW_INSET, rectPanel.y, rectPanel.w + 2 * ROW_INSET, height, 0, true);
     for (int row = 0; row < playerData.size(); ++row)
         paintRow(g, row);
     for (const Ref<Command>& button : vc_players)
@@ -114,7 +114,7 @@ void ChooseCharScr::paint(mGraphics& g) {
 
 void ChooseCharScr::paintRow(mGraphics& g, int row) const {
     const PlayerData& player = playerData[row];
-    const Rect box{rectPanel.x + 3, rowBox(row).y, rectPanel.w - 6, ROW_HEIGHT};
+    const Rect box{rectPanel.x - 2, rowBox(row).y, rectPanel.w + 4, ROW_HEIGHT};
     (row == focus ? CHOSEN_ROW : PLAIN_ROW).paint(g, box);
 
     const int pose = GameCanvas::gI().gameTick % 10 > 2 ? Pose::BREATHE : Pose::STAND;
@@ -122,15 +122,10 @@ void ChooseCharScr::paintRow(mGraphics& g, int row) const {
 
     // Where the buttons cross a row, its lines go above and below them.
     const bool isCrossed = !box.intersection(vc_players[0]->bounds()).empty();
-    const auto paintLine = [&](std::string_view line, int y) {
-        if (row == focus)
-            mFont::tahoma_7b_yellow.drawStringBorder(g, line, box.x + 60, y, mFont::LEFT, mFont::tahoma_7b_dark);
-        else
-            mFont::tahoma_7b_dark.drawString(g, line, box.x + 60, y, mFont::LEFT);
-    };
-    paintLine(player.name, box.y + (isCrossed ? 3 : 15));
-    paintLine(text::concat(mResources::power_point, " ", Res::formatNumber2(player.powpoint)),
-              box.y + (isCrossed ? 43 : 32));
+    const mFont font = row == focus ? mFont::tahoma_7b_yellow : mFont::tahoma_7b_dark;
+    font.drawString(g, player.name, box.x + 60, box.y + (isCrossed ? 3 : 15), mFont::LEFT);
+    font.drawString(g, text::concat(mResources::power_point, " ", Res::formatNumber2(player.powpoint)), box.x + 60,
+                    box.y + (isCrossed ? 43 : 32), mFont::LEFT);
 }
 
 } // namespace kav

@@ -52,7 +52,7 @@ def laurels(t):
 
 
 # By id: how far below the drawn feet the anchor lies, and the frames.
-SETS = {23: (2, flare), 32: (10, coils), 33: (-6, bubble), 34: (5, merging("aqua")), 38: (5, merging("lemon")),
+SETS = {23: (2, flare), 32: (2, coils), 33: (-6, bubble), 34: (5, merging("aqua")), 38: (5, merging("lemon")),
         39: (-10, notes), 41: (-10, snores), 50: (39, laurels), 107: (11, pillar)}
 # A fusion plays once, and takes far longer than the others.
 FUSIONS = (34, 38)

@@ -44,7 +44,7 @@ void paintScenery(mGraphics& g) {
 }
 
 void paintPicture(mGraphics& g) {
-    const Ref<Image>& picture = Logo::gI().imgBg;
+    Ref<Image>& picture = Logo::gI().imgBg;
     if (!picture) {
         paintScenery(g);
         return;
@@ -52,6 +52,9 @@ void paintPicture(mGraphics& g) {
     const auto& canvas = GameCanvas::gI();
     const int w = std::max(canvas.w, canvas.h * picture->w / picture->h);
     const int h = std::max(canvas.h, canvas.w * picture->h / picture->w);
+    // Drawing would magnify it unfiltered, so a picture that is too small is resampled once.
+    if (const int zoom = mGraphics::shared().zoomLevel; picture->w < canvas.w * zoom || picture->h < canvas.h * zoom)
+        picture = picture->resized({w * zoom, h * zoom});
     g.drawImageScale(picture, (canvas.w - w) / 2, (canvas.h - h) / 2, w, h);
 }
 

@@ -25,13 +25,21 @@ def spread(count, rng):
     return [(i + rng.uniform(0.1, 0.9)) * WIDTH / count for i in range(count)]
 
 
-def land(height, colour, level, swell=0, prop=None, count=0, tint=None):
-    """Rolling ground around y = level, with props that reach up to the picture's top."""
+def land(height, colour, level, swell=0, prop=None, count=0, tint=None, reach=1, behind=None):
+    """Rolling ground around y = level, with props that fill up to `reach` of the room above it.
+
+    `behind` is the colour of a second, full-grown row of them.
+    """
 
     def draw(rng):
         line = ridge(WIDTH, level, swell, rng)
-        props = [place(x, line(x) + 4, prop((line(x) + 2) * rng.uniform(0.6, 1), tint or colour, rng)) for x in spread(count, rng)]
-        rng.shuffle(props)
+
+        def row(share, tone):
+            props = [place(x, line(x) + 4, prop((line(x) + 2) * share * rng.uniform(0.6, 1), tone, rng)) for x in spread(count, rng)]
+            rng.shuffle(props)
+            return props
+
+        props = (row(1, behind) if behind else []) + row(reach, tint or colour)
         crest = [(x, line(x)) for x in range(-6, WIDTH + 7, 6)]
         ground = [polygon([(x, y + drop) for x, y in crest] + [(WIDTH + 6, height), (-6, height)], tone)
                   for drop, tone in ((0, light(colour, 0.16 if swell else 0)), (2.5, colour))]
@@ -60,17 +68,11 @@ def cloud_bank(height, colour, rim="white"):
     return draw
 
 
-def sky(height, top, horizon, clouds="white", stars=0, behind=None):
-    """`behind` is a row of distant props along the bottom: (prop, count, size, colour)."""
-
+def sky(height, top, horizon, clouds="white", stars=0):
     def draw(rng):
         things = [star(x, rng.uniform(6, height * 0.8), rng.uniform(1, 2.6), 0.6, "cream", 4, opacity=0.8) for x in spread(stars, rng)]
         if clouds:
             things += [place(x, rng.uniform(26, height * 0.62), cloud(rng.uniform(11, 21), clouds, rng), opacity=0.85) for x in spread(4, rng)]
-        if behind:
-            prop, count, size, colour = behind
-            things += [place(x, height - 3, prop(size * rng.uniform(0.6, 1), colour, rng)) for x in spread(count, rng)]
-            things.append(rect(0, height - 4, WIDTH, 4, colour))
         return document(WIDTH, height, vertical_gradient("sky", (0.02, top, 1), (0.9, horizon, 1)), rect(0, 0, WIDTH, height, "url(#sky)"),
                         wrapped(*things))
 
@@ -87,25 +89,25 @@ def half_gate(rng):
 TYPES = {
     0: [land(90, "#5fb562", 44, 7, tree, 7, "#4da557"), land(60, "#8fd17f", 22, 14, tree, 9, "#79c47a"),
         land(70, "#9cc9dd", 58, 3, snowy_mountain, 6, "#8fb9dc"), sky(150, "#5dbcf2", "ice")],
-    1: [land(120, "#2f7d55", 70, 6, fir, 12), land(90, "#4a9c74", 56, 8, fir, 18), land(110, "#86c2b2", 74, 4, mountain, 5),
+    1: [land(120, "#2f7d55", 70, 6, fir, 12), land(90, "#4a9c74", 56, 8, fir, 18), land(110, "#86c2b2", 74, 4, mountain, 7, reach=0.65),
         sky(120, "#56b1d6", "#d8f3e4")],
-    2: [land(70, "#f3dca4", 52, 5, palm, 5), sea(24, "#36b3dc"), sea(14, "#5cc6e8"), land(40, "#86d8f0", 34, 0, island, 4),
+    2: [land(105, "#f3dca4", 48, 5, palm, 6), sea(24, "#36b3dc"), sea(14, "#5cc6e8"), land(40, "#86d8f0", 34, 0, island, 4),
         sky(90, "#3fb2ec", "#dff6ff")],
-    3: [land(130, "#c4703f", 116, 5, mesa, 2), land(60, "#dd9556", 34, 6, mesa, 7),
-        sky(130, "#f7d774", "#fff0c2", "cream", behind=(mesa, 6, 52, "#f0bc7c"))],
+    3: [land(130, "#d58b50", 116, 5, mesa, 3, "#c4703f", 0.6), land(60, "#eab173", 26, 4, mesa, 9),
+        sky(130, "#f7d774", "#fff0c2", "cream")],
     4: [land(110, "#2b9784", 58, 8, mushroom, 6, "#3a86b8"), cloud_bank(50, "#a8ead2", "#dcfbef"),
         land(60, "#62c9ac", 52, 3, spire, 12), sky(100, "#3fcfa8", "#dbfad8", "#effff4")],
     5: [land(60, "#3fa79d", 20, 6, tree, 14, "#379a9c"), land(50, "#68c6bd", 32, 7, mushroom, 8, "#7aa9df"),
         land(60, "#9adfe0", 50, 3, mesa, 6), sky(130, "#55d5ee", "#e4fff8")],
     6: [cloud_bank(80, "#5aa596", "#8ccab4"), land(60, "#27675f", 48, 5, mushroom, 8, "#5560a8"), land(50, "#387f6c", 38, 6, tree, 14),
         land(45, "#4d9677", 34, 4, fir, 24), sky(60, "#2b7583", "#79bfa4", None, 26)],
-    7: [sea(40, "#2fb5ae"), land(50, "#58cdc0", 44, 0, mushroom, 5, "#e58fb9"), land(60, "#8be0d0", 50, 0, island, 3),
+    7: [sea(24, "#2fb5ae"), land(70, "#e9e6b4", 34, 3, mushroom, 7, "#e58fb9"), land(40, "#8be0d0", 34, 0, island, 4),
         sky(80, "#6aceb8", "#ecfbd9", "#f8fff0")],
     8: [land(70, "#96603f", 34, 7, crystal, 5, "#d9805a"), land(80, "#bd8552", 46, 9, spire, 9),
         land(90, "#dba973", 66, 4, mesa, 5), sky(110, "#e6a866", "#ffe6b3", "#fff0d2")],
     9: [land(100, "#41527a", 62, 7, crystal, 6, "#7d79c9"), land(80, "#5f769c", 52, 8, fir, 16),
         land(100, "#8aa2c0", 74, 4, snowy_mountain, 5), sky(90, "#6a8bb5", "#d3dcec", None, 30)],
-    10: [land(80, "#7d4f80", 72, 0, tower, 15), sky(110, "#ee8590", "#ffd3ae", "#ffe0d0", behind=(tower, 20, 60, "#c9809a"))],
+    10: [land(84, "#7d4f80", 78, 0, tower, 17, reach=0.65, behind="#d595a6"), sky(70, "#ee8590", "#ffcfb0", "#ffe0d0")],
     11: [land(80, "#1d2348", 44, 8, fir, 11), land(70, "#303768", 60, 2, tower, 13), sky(60, "#10142e", "#424783", None, 44)],
     12: [cloud_bank(60, "#dbffff"), cloud_bank(60, "#dbffff", "#f1fdff"), cloud_bank(60, "#dbffff", "#bfe8ff")],
     13: [land(60, "#e8f8f8", 34, 0, pillar, 7, "#cfe2ec"), half_gate],
@@ -118,7 +120,7 @@ TYPES = {
          land(95, "#d9aa96", 70, 4, mountain, 5), sky(170, "#f5a37e", "#ffedc4", "cream")],
     18: [land(90, "#6fb87a", 48, 7, tree, 8, "#f49ac1"), land(90, "#a3d5a0", 40, 12, tree, 10, "#f9c0d8"),
          land(95, "#c3bdec", 70, 4, snowy_mountain, 5, "#b3aae6"), sky(170, "#a5b8f7", "#ffe9f1")],
-    19: [land(70, "#43233a", 50, 6, spire, 7), sea(24, "#e8602c"), sea(14, "#f5923a"), land(40, "#6b2c45", 36, 0, volcano, 6),
+    19: [land(105, "#43233a", 48, 6, spire, 7), sea(24, "#e8602c"), sea(14, "#f5923a"), land(40, "#6b2c45", 36, 0, volcano, 6),
          sky(90, "#471c3c", "#cf5546", "#7d3249")],
 }
 

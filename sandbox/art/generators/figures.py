@@ -178,7 +178,6 @@ def generate(out):
     out.picture("icons/79", document(16, 7, halo))
     out.picture("icons/834", document(26, 22, outlined(ellipse(13, 12, 10, 9, "ice"))))
     out.picture("icons/290", document(24, 14, outlined(rect(2, 8, 20, 4, "stone", 2), rect(8, 3, 8, 10, "gold", 2))))
-    out.picture("icons/542", document(16, 16, outlined(star(8, 8.5, 7, 3.5, "gold"))))
     for icon, height in ((1195, 2.6), (1196, 0.6)):
         eyes = (ellipse(x, 4, 1.8, height, "white") for x in (4, 10))
         out.picture(f"icons/{icon}", document(14, 8, outlined(*eyes)))

@@ -56,4 +56,5 @@ def skill_icon(out, name, colour, *shapes):
 def generate(out):
     for name, shapes in ICONS.items():
         item_icon(out, name, shapes)
+    item_icon(out, "542", ICONS["bean"])  # The client draws this number on its potion button.
     skill_icon(out, "punch", "orange", fist("skin"))

@@ -46,6 +46,7 @@ TEST_F(MapEntryTest, RulesGiveTilesTheirTypesAndLookupsNeverFail) {
 TEST_F(MapEntryTest, ATileSetWithoutRulesEndsTheApplication) {
     receive(Cmd::TILE_SET, "00");
     enter({});
+    step();
     EXPECT_TRUE(hasQuit());
 }
 
@@ -170,9 +171,9 @@ TEST_F(MapEntryTest, SomeExitsAreClosedToTheCharacter) {
         const char* exit;
         bool isKept;
     } cases[] = {
-        {7, 0, "0064 00C0 0094 00F0 01 01", false},  {7, 1, "0064 00C0 0094 00F0 01 01", true},
-        {7, 0, "0064 00C0 0094 00F0 01 00", true},   {22, 1, "000A 00C0 0030 00F0 00 00", false},
-        {22, 1, "0019 00C0 0030 00F0 00 00", true},  {45, 0, "0064 0097 0094 00F0 00 00", false},
+        {7, 0, "0064 00C0 0094 00F0 01 01", false}, {7, 1, "0064 00C0 0094 00F0 01 01", true},
+        {7, 0, "0064 00C0 0094 00F0 01 00", true},  {22, 1, "000A 00C0 0030 00F0 00 00", false},
+        {22, 1, "0019 00C0 0030 00F0 00 00", true}, {45, 0, "0064 0097 0094 00F0 00 00", false},
     };
     for (const auto& [id, gender, exit, isKept] : cases) {
         me().cgender = gender;

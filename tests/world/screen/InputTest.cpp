@@ -30,8 +30,13 @@ protected:
 
     static Ref<Mob> addMonster(Point at) {
         GameData::gI().arrMobTemplate = {makeRef<MobTemplate>(), makeRef<MobTemplate>()};
-        const Ref<Mob> mob = makeRef<Mob>(MobSpawn{.mobId = screen().vMob.size(), .templateId = 1, .hp = 50,
-                                                   .maxHp = 50, .x = at.x, .y = at.y, .status = Mob::MA_STANDWAIT});
+        const Ref<Mob> mob = makeRef<Mob>(MobSpawn{.mobId = screen().vMob.size(),
+                                                   .templateId = 1,
+                                                   .hp = 50,
+                                                   .maxHp = 50,
+                                                   .x = at.x,
+                                                   .y = at.y,
+                                                   .status = Mob::MA_STANDWAIT});
         screen().vMob.addElement(mob);
         return mob;
     }
@@ -167,6 +172,7 @@ TEST_F(InputTest, AutoPlayGoesToAMonsterWithTheStrongestAffordableSkill) {
     screen().onScreenSkill = {{learn(0, 500), learn(1, 2000), learn(2, 9000, 101), learn(7, 9000)}};
     addMonster({400, 240})->status = Mob::MA_INHELL;
     const Ref<Mob> prey = addMonster({900, 240});
+    server().clear();
     screen().autoPlay();
     EXPECT_THAT(server().requests(), IsEmpty()) << "the server has not allowed it";
 

@@ -40,20 +40,23 @@ protected:
     }
 };
 
-TEST_F(ScreenTest, TheCameraEasesToItsTargetAndStaysOnTheMap) {
-    screen().cmx = 24;
-    screen().cmtoX = 124;
-    screen().cmtoY = -500;
-    std::vector<int> path;
-    for (int i = 0; i < 3; ++i) {
-        screen().updateCamera();
-        path.push_back(screen().cmx);
-    }
-    EXPECT_THAT(path, ElementsAre(testing::AnyOf(49, 50), testing::AnyOf(67, 68), testing::AnyOf(82, 83)));
-    EXPECT_EQ(screen().cmy, 0);
+using CameraTest = ClientTest;
 
+TEST_F(CameraTest, EasesToItsTargetAndStaysOnTheMap) {
+    GameScr& screen = GameScr::gI();
+    screen.cmxLim = screen.cmyLim = 1000;
+    screen.cmx = 24;
+    screen.cmtoX = 124;
+    screen.cmtoY = -500;
+    for (const int x : {49, 67, 82}) {
+        screen.updateCamera();
+        EXPECT_EQ(Point(screen.cmx, screen.cmy), Point(x, 0));
+    }
+}
+
+TEST_F(ScreenTest, OnAMapNarrowerThanTheScreenTheCameraRestsAtItsLimit) {
     enter({.at = {100, 240}}, {10, 20});
-    EXPECT_EQ(screen().cmx, 9 * 24 - canvas().w) << "on a narrow map the limit wins";
+    EXPECT_EQ(screen().cmx, 9 * 24 - canvas().w);
 }
 
 TEST_F(ScreenTest, AFailingCharacterHoldsUpNothingElse) {
@@ -152,13 +155,13 @@ TEST_F(ScreenTest, BarsStayBetweenEmptyAndFull) {
 
     painting = true;
     step();
-    const int fullMp = pixel({110, 23});
+    const int fullMp = pixel({88, 23});
     const int potion = pixel({screen().xHP + 17, screen().yHP + 12});
     me().cMPFull = 0;
     me().secondPower = 5;
     receive(Cmd::PHUBANG_INFO, "00 00 0005 0001 41 0001 42 00000000 003C 03");
     step();
-    EXPECT_NE(pixel({110, 23}), fullMp);
+    EXPECT_NE(pixel({88, 23}), fullMp);
     EXPECT_EQ(pixel({screen().xHP + 17, screen().yHP + 12}), potion);
 }
 

@@ -204,7 +204,8 @@ private:
                 repeat(layer.image, start > 0 ? start - layer.w : start, top);
             }
             if (bandColour != NO_BAND) {
-                const int end = index == 0 ? viewBottom() : bg.yb[index - 1] + BAND_OVERLAP;
+                // On a map lower than the screen the camera is above it, and the layers sink apart.
+                const int end = index == 0 ? viewBottom() : bg.yb[index - 1] + BAND_OVERLAP - std::min(0, screen.cmy);
                 fillRows(bandColour, top + layer.h, end);
             }
             if (isInGame)

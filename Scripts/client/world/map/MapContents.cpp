@@ -224,8 +224,9 @@ void readMapContents(Message& message) {
 }
 
 void keyValueAction(const std::string& key, const std::string& value) {
+    // The level is -1 until the player has stored one.
     const int graphicsLevel = Panel::shared().graphics;
-    if (key == "eff" && graphicsLevel == 0)
+    if (key == "eff" && graphicsLevel <= 0)
         addMapEffect(value);
     else if (key == "beff" && graphicsLevel <= 1)
         BackgroudEffect::addEffect(parseNumber(value));

@@ -41,6 +41,8 @@ constexpr FixedTable<Point, 4> SHAKE{{{1, 1}, {-1, -1}, {1, -1}, {-1, 1}}};
 /// Inside the boss that swallows characters.
 constexpr int GORBO_BELLY_MAP = 128;
 constexpr int FIRST_FOREGROUND_LAYER = 4;
+/// Speech bubbles stand above the name.
+constexpr int NAME_HEIGHT = 9;
 
 constexpr std::string_view CHARACTER_GUARD = "Loi ham paint char gamesc";
 constexpr std::string_view SKILL_GUARD = "Loi ham paint char gamescr";
@@ -236,7 +238,7 @@ private:
     void paintBubbles() {
         const auto paintBubble = [&](const Char& speaker, int raise) {
             if (speaker.chatInfo)
-                speaker.chatInfo->paint(g, speaker.cx, speaker.cy - speaker.ch - raise, speaker.cdir);
+                speaker.chatInfo->paint(g, speaker.cx, speaker.cy - speaker.ch - NAME_HEIGHT - raise, speaker.cdir);
         };
         // NPCs are not shifted down as the other figures are.
         each("bubble", screen.vNpc, [&](Npc& npc) { paintBubble(npc, canvas.transY); });

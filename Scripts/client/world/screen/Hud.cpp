@@ -60,8 +60,8 @@ void paintArrow(mGraphics& g, const Ref<Image>& arrow, Point heading, Point at) 
                  StaticObj::VCENTER_HCENTER);
 }
 
-void paintShadowed(mGraphics& g, std::string_view line, int x, int y, int align = mFont::LEFT) {
-    mFont::tahoma_7_white.drawString(g, line, x, y, align, mFont::tahoma_7b_dark);
+void paintOutlined(mGraphics& g, std::string_view line, int x, int y, int align = mFont::LEFT) {
+    mFont::tahoma_7_white.drawStringBorder(g, line, x, y, align, mFont::tahoma_7);
 }
 
 } // namespace
@@ -124,15 +124,15 @@ void paintAgeNotice(mGraphics& g) {
         return;
     if (canvas.w <= 250) {
         g.drawImage(canvas.img12, 5, canvas.h - 130);
-        paintShadowed(g, AGE, 5, canvas.h - 105);
-        paintShadowed(g, "Chơi quá 180 phút mỗi ngày sẽ hại sức khỏe.", 5, canvas.h - 95);
+        paintOutlined(g, AGE, 5, canvas.h - 105);
+        paintOutlined(g, "Chơi quá 180 phút mỗi ngày sẽ hại sức khỏe.", 5, canvas.h - 95);
         return;
     }
     constexpr int TEXT_X = 222;
-    g.drawImage(canvas.img12, TEXT_X - 4, 6, StaticObj::TOP_RIGHT);
-    paintShadowed(g, AGE, TEXT_X, 2);
-    paintShadowed(g, "Chơi quá 180 phút mỗi ngày ", TEXT_X, 12);
-    paintShadowed(g, "sẽ hại sức khỏe.", TEXT_X, 22);
+    g.drawImage(canvas.img12, TEXT_X - 4, 29, StaticObj::TOP_RIGHT);
+    paintOutlined(g, AGE, TEXT_X, 25);
+    paintOutlined(g, "Chơi quá 180 phút mỗi ngày ", TEXT_X, 35);
+    paintOutlined(g, "sẽ hại sức khỏe.", TEXT_X, 45);
 }
 
 void paintGorboProgress(mGraphics& g) {
@@ -172,7 +172,7 @@ void paintClanMembers(mGraphics& g) {
         const bool isLeft = member->cx < me->cx;
         const int x = isLeft ? 20 : canvas.w - 25;
         int& y = isLeft ? leftY : rightY;
-        paintShadowed(g, member->cName, x, y, isLeft ? mFont::LEFT : mFont::RIGHT);
+        paintOutlined(g, member->cName, x, y, isLeft ? mFont::LEFT : mFont::RIGHT);
         const Rect bar{isLeft ? x : x - BAR_WIDTH, y + 12, BAR_WIDTH, 3};
         g.setColor(BAR_FRAME);
         g.fillRect(bar.grown(1));
@@ -184,7 +184,7 @@ void paintClanMembers(mGraphics& g) {
 
 void paintClock(mGraphics& g) {
     if (mResources::language() == mResources::VIETNAM)
-        paintShadowed(g, CorvidUtil::getDate2(mSystem::currentTimeMillis() - GameScr::gI().deltaTime), 4, 38);
+        paintOutlined(g, CorvidUtil::getDate2(mSystem::currentTimeMillis() - GameScr::gI().deltaTime), 4, 38);
 }
 
 } // namespace kav::hud

@@ -18,15 +18,15 @@ constexpr int BAR_Y = 56;
 constexpr int GAP = 10; ///< Between the middle of the screen and each bar.
 constexpr int BORDER = 2;
 constexpr int URGENT_SECONDS = 60;
-constexpr FixedTable TEAM_COLOURS{7, 2}; ///< The panel's colour ids.
+constexpr FixedTable TEAM_COLOURS{6, 4}; ///< The panel's red and blue.
 
 /// Repeats one piece of a strip of `frames` over `width` pixels.
 void paintPieces(mGraphics& g, const Ref<Image>& strip, int frames, int frame, int x, int y, int width) {
     const int pieceW = std::max(1, strip->getWidth());
     const int pieceH = strip->getHeight() / frames;
     for (int done = 0; done < width; done += pieceW)
-        g.drawRegion(strip, 0, frame * pieceH, std::min(pieceW, width - done), pieceH, mGraphics::TRANS_NONE, x + done, y,
-                     StaticObj::TOP_LEFT);
+        g.drawRegion(strip, 0, frame * pieceH, std::min(pieceW, width - done), pieceH, mGraphics::TRANS_NONE, x + done,
+                     y, StaticObj::TOP_LEFT);
 }
 
 void paintFrame(mGraphics& g, Rect bar) {
@@ -52,11 +52,12 @@ void paintTeam(mGraphics& g, const InfoPhuBan& score, int side) {
     paintPieces(g, images.fra_PVE_Bar_0, 2, side, isLeft ? inside.right() - filled : inside.x, inside.y, filled);
 
     Panel::setTextColor(TEAM_COLOURS[side], 1)
-        .drawStringBorder(g, team.name, bar.center().x, bar.y - 12, mFont::CENTER, mFont::tahoma_7b_white);
+        .drawStringBorder(g, team.name, bar.center().x, bar.y - 12, mFont::CENTER, mFont::tahoma_7);
     mFont::bigNumber_While.drawString(g, text::concat(team.points), bar.center().x, bar.y, mFont::CENTER);
     for (int life = 0; life < team.lives; ++life) {
         const int distance = GAP + 10 + life * 10;
-        g.drawImage(images.imgLife, canvas.hw + (isLeft ? -distance : distance), bar.bottom() + 2, StaticObj::TOP_CENTER);
+        g.drawImage(images.imgLife, canvas.hw + (isLeft ? -distance : distance), bar.bottom() + 2,
+                    StaticObj::TOP_CENTER);
     }
 }
 

@@ -76,7 +76,7 @@ Client& Application::client(TabType tab) {
 void Application::report(const std::string& failure) {
     // A failing update or paint fails again on every frame.
     if (std::exchange(lastFailure_, failure) != failure)
-        engine_.log().error(failure);
+        engine_.log().error("Caught in " + failure);
     if (onFailure)
         onFailure(failure);
 }

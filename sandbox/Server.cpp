@@ -26,10 +26,12 @@ void Server::opened(Connection& connection, bool isMain) {
 
 void Server::received(Connection& connection, int8_t command, Bytes payload) {
     attempt(text::concat("request ", command), [&] {
+        Session& session = sessionOf(connection);
+        requested(session, command);
         Reader reader(std::move(payload));
         const auto handler = handlers_.find(hasSubCommand(command) ? Request(command, reader.readByte()) : command);
         if (handler != handlers_.end())
-            handler->second(sessionOf(connection), reader);
+            handler->second(session, reader);
     });
 }
 

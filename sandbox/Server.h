@@ -49,6 +49,8 @@ public:
     void closed(Connection& connection);
     /// To be called about every 50 ms, with any steady clock.
     void update(int64_t nowMillis);
+    /// Each request, before it is handled.
+    Event<const Session&, int8_t> requested;
     /// A request that could not be handled, or a timer that failed; the connection stays.
     Event<const std::string&> failed;
 

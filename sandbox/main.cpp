@@ -7,8 +7,10 @@
 
 namespace {
 
-constexpr std::string_view USAGE = "usage: kav-sandbox [--tcp-port N] [--ws-port N] [--second-port N]\n"
-                                   "The defaults are 14445, 8081 and no second port; 0 takes any free port.\n";
+constexpr std::string_view USAGE =
+    "usage: kav-sandbox [--trace] [--tcp-port N] [--ws-port N] [--second-port N]\n"
+    "The defaults are 14445, 8081 and no second port; 0 takes any free port.\n"
+    "--trace prints the command of each request, after the name of the character that sent it.\n";
 
 std::optional<sandbox::Ports> parsePorts(std::span<char*> arguments) {
     sandbox::Ports ports;
@@ -29,9 +31,14 @@ std::optional<sandbox::Ports> parsePorts(std::span<char*> arguments) {
     return arguments.empty() ? std::optional(ports) : std::nullopt;
 }
 
-void serve(const sandbox::Ports& wanted) {
+void serve(const sandbox::Ports& wanted, bool isTracing) {
     sandbox::Server server(std::filesystem::canonical("/proc/self/exe").parent_path() / "sandbox-art");
     server.failed.listen([](const std::string& failure) { std::cerr << "kav-sandbox: " << failure << '\n'; });
+    if (isTracing) {
+        server.requested.listen([](const sandbox::Session& session, int command) {
+            std::cout << (session.player ? session.player->name : "-") << ' ' << command << std::endl;
+        });
+    }
     sandbox::Listeners listeners(server, wanted);
 
     const sandbox::Ports& ports = listeners.ports();
@@ -45,13 +52,15 @@ void serve(const sandbox::Ports& wanted) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const auto ports = parsePorts(std::span(argv, static_cast<std::size_t>(argc)).subspan(1));
+    const auto arguments = std::span(argv, static_cast<std::size_t>(argc)).subspan(1);
+    const bool isTracing = !arguments.empty() && std::string_view(arguments[0]) == "--trace";
+    const auto ports = parsePorts(arguments.subspan(isTracing ? 1 : 0));
     if (!ports) {
         std::cerr << USAGE;
         return 2;
     }
     try {
-        serve(*ports);
+        serve(*ports, isTracing);
     } catch (const std::exception& error) {
         std::cerr << "kav-sandbox: " << error.what() << '\n';
         return 1;

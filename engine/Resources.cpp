@@ -40,6 +40,8 @@ std::shared_ptr<Texture> Resources::texture(std::string_view name) {
         }
         log_.error("damaged picture: " + fileName);
     }
+    if (onMissingTexture)
+        onMissingTexture(name);
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Bytes.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,6 +35,9 @@ public:
 
     /// Forgets the textures and clips that nobody holds any more.
     void unloadUnused();
+
+    /// Told of each picture that was asked for in vain.
+    std::function<void(std::string_view name)> onMissingTexture;
 
 private:
     std::optional<std::string> pathOf(std::string_view name) const;

@@ -112,7 +112,7 @@ TEST_F(MainTest, JobsRunInAHiddenTabAndARepeatedFailureIsLoggedOnce) {
     EXPECT_EQ(takeFailures().size(), 1U);
     step();
     EXPECT_THAT(takeFailures(), ElementsAre("errand: lost"));
-    EXPECT_EQ(timesLogged("errand: lost"), 1);
+    EXPECT_EQ(timesLogged("Caught in errand: lost"), 1);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 from collections import namedtuple
 
 from palette import mix
-from svg import circle, document, ellipse, group, outlined, path, place, rect, star, stroke
+from svg import circle, document, ellipse, group, outlined, path, place, rect, stroke
 
 Head = namedtuple("Head", "skin hair style ears", defaults=["round"])
 Outfit = namedtuple("Outfit", "skin shirt trim trousers boots")

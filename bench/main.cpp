@@ -14,13 +14,14 @@ namespace kav {
 namespace {
 
 /// A process has one rig at a time, and a scene takes a while to set up.
+std::unique_ptr<BusyScene> currentScene;
+
 BusyScene& sceneOf(int scale) {
-    static std::unique_ptr<BusyScene> scene;
-    if (!scene || scene->scale != scale) {
-        scene.reset();
-        scene = std::make_unique<BusyScene>(scale);
+    if (!currentScene || currentScene->scale != scale) {
+        currentScene.reset();
+        currentScene = std::make_unique<BusyScene>(scale);
     }
-    return *scene;
+    return *currentScene;
 }
 
 void paint(benchmark::State& state) {
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
     const double resident = residentMegabytes();
     BestTimes times;
     benchmark::RunSpecifiedBenchmarks(&times);
+    currentScene.reset();
 
     std::printf("\n");
     report("painting the busy frame / floor", times.ratio("paint/1", "floor"), 1.25);

@@ -44,7 +44,8 @@ constexpr Family LOADED_LATE[] = {
     {"mainImage/pea"},
     {"redeye"},
     {"radar/{0}", 0, 23},
-    {"e/e_{0}", 0, 9},
+    {"e/e_{0}", 0, 2},
+    {"e/e_{0}", 4, 26},
     {"e/nut{0}", 2, 3},
     {"e/sp{0}", 0, 2},
     {"img/map{0}", 0, 2},
@@ -77,7 +78,8 @@ TEST_F(ShippedResources, EveryPictureLoadsAtEachZoomLevelInProportion) {
 }
 
 TEST_F(ShippedResources, TheClientLooksInVainOnlyForWhatAServerSupplies) {
-    constexpr FixedTable SERVERS_OWN{"/SmallImage/", "/img/Big", "/t/", "/Mob/", "/effectdata/", "/mapBackGround/", "/bg_ios_"};
+    constexpr FixedTable SERVERS_OWN{"/SmallImage/", "/img/Big",        "/t/",     "/Mob/",
+                                     "/effectdata/", "/mapBackGround/", "/bg_ios_"};
     std::set<std::string> missing;
     reset({});
     engine().resources().onMissingTexture = [&](std::string_view name) {

@@ -129,7 +129,9 @@ Player& addGorbo(Server& server) {
 }
 
 void addSealedBoss(Server& server) {
-    const auto unseal = [&server](Player& player) { server.broadcast(player.place, Packet(Cmd::GORBO).i8(BREAKS_OUT)); };
+    const auto unseal = [&server](Player& player) {
+        server.broadcast(player.place, Packet(Cmd::GORBO).i8(BREAKS_OUT));
+    };
     addNpc(server, SEALED_BOSS_NPC, {"Kén Phong Ấn"}, "Bên trong có tiếng ngáy.").rows = {{"Gỡ bùa", unseal}};
     placeNpc(server, SEALED_BOSS_NPC, BOSS_MAP, 130);
     onChatWord(server, "unseal", [unseal](Player& player, const std::string&) { unseal(player); });
@@ -145,7 +147,8 @@ void installBosses(Server& server) {
     addBosses(server);
     addSealedBoss(server);
     Player& gorbo = addGorbo(server);
-    onChatWord(server, "bosses", [&server](Player& player, const std::string&) { moveToMap(server, player, BOSS_MAP); });
+    onChatWord(server, "bosses",
+               [&server](Player& player, const std::string&) { moveToMap(server, player, BOSS_MAP); });
     server.every(TURN_MILLIS, [&server, &gorbo, lair = gorbo.at] {
         const int turn = static_cast<int>(server.now() / TURN_MILLIS);
         for (Place place = ARENA; place.zone < ZONE_COUNT; ++place.zone) {

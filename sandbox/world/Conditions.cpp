@@ -39,10 +39,12 @@ void impose(Server& server, Player& player, int condition) {
 
 void installConditions(Server& server) {
     for (const auto& [word, id] : CONDITIONS)
-        onChatWord(server, word, [&server, id = id](Player& player, const std::string&) { impose(server, player, id); });
+        onChatWord(server, word,
+                   [&server, id = id](Player& player, const std::string&) { impose(server, player, id); });
     onChatWord(server, "freeze", [&server](Player& player, const std::string&) {
         // The blinding skill of nobody, with no monster and one character in its lists.
-        server.broadcast(player.place, Packet(Cmd::SKILL_NOT_FOCUS).i8(0).i32(-1).i16(0).i8(0).i8(1).i32(player.id).i8(2));
+        server.broadcast(player.place,
+                         Packet(Cmd::SKILL_NOT_FOCUS).i8(0).i32(-1).i16(0).i8(0).i8(1).i32(player.id).i8(2));
     });
     onChatWord(server, "fuse", [&server](Player& player, const std::string& argument) {
         const int kind = text::parseInt(argument).value_or(player.isFused ? SPLIT : DANCE);

@@ -1,6 +1,5 @@
 #include "sandbox/world/FrameSets.h"
 
-
 namespace sandbox {
 namespace {
 

@@ -122,7 +122,8 @@ void installHome(Server& server) {
         placeNpc(server, TREE, home, TREE_X);
         placeNpc(server, MELON, home, 600);
     }
-    onChatWord(server, "home", [&server](Player& player, const std::string&) { moveToMap(server, player, HOMES[player.race]); });
+    onChatWord(server, "home",
+               [&server](Player& player, const std::string&) { moveToMap(server, player, HOMES[player.race]); });
 }
 
 } // namespace sandbox

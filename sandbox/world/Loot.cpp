@@ -68,7 +68,8 @@ void installLoot(Server& server) {
         if (!server.catalog.items.contains(kind))
             return player.tell("Không có vật phẩm này");
         const Point at = mapOf(server, player.place.map).terrain.groundAt(player.at.x + 60);
-        server.broadcast(player.place, describe(Packet(Cmd::ITEMMAP_ADD), layDown(server, player.place, {kind}, at, -1)));
+        server.broadcast(player.place,
+                         describe(Packet(Cmd::ITEMMAP_ADD), layDown(server, player.place, {kind}, at, -1)));
     });
 }
 

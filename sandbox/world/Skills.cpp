@@ -190,7 +190,8 @@ const SkillLevel& selectedLevel(const Server& server, const Player& player) {
 bool firesDart(const Server& server, const SkillLevel& level) {
     const auto paint = server.catalog.skillPaints.find(level.id);
     return paint != server.catalog.skillPaints.end() &&
-           std::ranges::any_of(paint->second.standing, [](const SkillStep& step) { return step.projectile.id >= FIRST_DART; });
+           std::ranges::any_of(paint->second.standing,
+                               [](const SkillStep& step) { return step.projectile.id >= FIRST_DART; });
 }
 
 } // namespace sandbox

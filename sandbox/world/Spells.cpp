@@ -45,7 +45,8 @@ void installSpells(Server& server) {
     addTimedItem(server, GINGER_TEA, "Trà gừng", "Ấm bụng trong một lúc", server.art.icon("gingerTea"));
     addTimedItem(server, HOURGLASS, "Tự động luyện tập", "Có tác dụng trong một lúc", server.art.icon("4387"));
     onChatWord(server, "timed", [&server](Player& player, const std::string&) { showCountdowns(server, player); });
-    onChatWord(server, "zerath", [&server](Player& player, const std::string& look) { callZerath(server, player, look == "green"); });
+    onChatWord(server, "zerath",
+               [&server](Player& player, const std::string& look) { callZerath(server, player, look == "green"); });
     onChatWord(server, "effect", [&server](Player& player, const std::string& id) {
         constexpr int PLAYS = 3, LAYER = 2, SPECTATOR = 44;
         Packet effect = Packet(Cmd::SERVER_EFFECT).i8(PLAYS).i8(LAYER).i8(text::parseInt(id).value_or(SPECTATOR));

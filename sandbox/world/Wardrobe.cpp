@@ -86,7 +86,8 @@ void sendBagPictures(const Art& art, Player& player, Reader& reader) {
 
 void installWardrobe(Server& server) {
     for (const MountItem& mount : MOUNTS)
-        server.catalog.items[mount.id] = {mount.name, "Chở bạn khi bay", ItemKind::MOUNT, server.art.icon("saddle"), mount.part};
+        server.catalog.items[mount.id] = {mount.name, "Chở bạn khi bay", ItemKind::MOUNT, server.art.icon("saddle"),
+                                          mount.part};
     server.on(Cmd::GET_BAG, std::bind_front(sendBagPictures, std::cref(server.art)));
 
     onChatWord(server, "parade", [&server](Player& player, const std::string&) { lineUp(server, player); });
@@ -103,7 +104,8 @@ void installWardrobe(Server& server) {
     });
     onChatWord(server, "follower", [&server](Player& player, const std::string&) {
         Packet packet = Packet(Cmd::STATUS_PET).i32(player.id).i8(1).i16(server.art.icon("follower")).flag(true);
-        server.broadcast(player.place, packet.list8(FixedTable{0, 1, 2, 3}, &Packet::i8).i16(FOLLOWER_SIZE).i16(FOLLOWER_SIZE));
+        server.broadcast(player.place,
+                         packet.list8(FixedTable{0, 1, 2, 3}, &Packet::i8).i16(FOLLOWER_SIZE).i16(FOLLOWER_SIZE));
     });
     onChatWord(server, "title", [&server](Player& player, const std::string&) {
         server.broadcast(player.place, Packet(Cmd::OPTION_HAT).i8(2).i32(player.id).i8(TITLE_SECONDS).i16(TITLE));

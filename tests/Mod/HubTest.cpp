@@ -121,7 +121,8 @@ TEST_F(Automation, ListedItemsAreUsedInBagOrderWhileTheirEffectIsNotShown) {
 TEST_F(Automation, BossNoticesAreListedAndKeptInTheHistory) {
     receive(Cmd::GAME_INFO, "00");
     for (int i = 0; i < 6; ++i)
-        receive(sandbox::Packet(Cmd::CHAT_VIP).utf(text::concat("BOSS Vua ", i, " vừa xuất hiện tại Đảo Tulse khu vực 2")));
+        receive(
+            sandbox::Packet(Cmd::CHAT_VIP).utf(text::concat("BOSS Vua ", i, " vừa xuất hiện tại Đảo Tulse khu vực 2")));
     receive(sandbox::Packet(Cmd::CHAT_VIP).utf("Boss đã bị hạ"));
 
     const auto& notices = BossNotices::gI().bossNotif;

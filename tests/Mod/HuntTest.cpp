@@ -53,7 +53,8 @@ TEST_F(Hunting, HiddenTabsHuntAndReviveByThemselves) {
 TEST_F(Hunting, OnlyTheListedKindIsAttacked) {
     world.enterGame(0, placeOnField);
     const auto& monsters = GameScr::gI().vMob;
-    const auto wanted = monsters.find([&](const Mob& mob) { return mob.templateId != monsters.firstElement()->templateId; });
+    const auto wanted =
+        monsters.find([&](const Mob& mob) { return mob.templateId != monsters.firstElement()->templateId; });
     hub().perform(ModAction::HUNT_KIND, wanted);
 
     runFor(10'000);

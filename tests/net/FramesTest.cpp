@@ -32,7 +32,8 @@ TEST(Frames, AKeyedStreamDecodesAlikeWhereverItIsCut) {
 }
 
 TEST(Frames, LengthsReachTheirLimits) {
-    for (const auto& [header, length] : {std::pair{"A9 F0 91 81", 70'000}, {"2C FF FF", 65'535}, {"0B 80 80 D0", 5 << 20}}) {
+    for (const auto& [header, length] :
+         {std::pair{"A9 F0 91 81", 70'000}, {"2C FF FF", 65'535}, {"0B 80 80 D0", 5 << 20}}) {
         FrameReader reader(true);
         reader.append(hex(header));
         reader.append(Bytes(length - 1));

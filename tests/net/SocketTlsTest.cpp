@@ -106,8 +106,9 @@ protected:
         Loopback listener;
         Outbox outbox;
         Connection connection(outbox, true);
-        const auto transport = engine::net::makeSocketNetwork(root.pem())->connect(
-            {.url = "wss://localhost:" + std::to_string(listener.port()) + "/ws"}, connection);
+        const auto transport =
+            engine::net::makeSocketNetwork(root.pem())
+                ->connect({.url = "wss://localhost:" + std::to_string(listener.port()) + "/ws"}, connection);
 
         const int caller = listener.acceptCaller();
         const Visit visit = serve(caller, identity);

@@ -13,7 +13,7 @@ using Utilities = ClientTest;
 using testing::ElementsAre;
 
 TEST(Trigonometry, FollowsTheWholeDegreeTables) {
-    const int waves[][3] = {{0, 0, 1024},    {30, 512, 887},  {90, 1024, 0},    {135, 724, -724}, {180, 0, -1024},
+    const int waves[][3] = {{0, 0, 1024},    {30, 512, 887},   {90, 1024, 0},   {135, 724, -724}, {180, 0, -1024},
                             {270, -1024, 0}, {-30, -512, 887}, {-360, 0, 1024}, {719, -18, 1024}};
     for (const auto& [degrees, sine, cosine] : waves) {
         EXPECT_EQ(Res::sin(degrees), sine) << degrees;
@@ -72,8 +72,8 @@ TEST(TimeTexts, ChangeUnitOneStepLate) {
 
 TEST_F(Utilities, CountdownsShowTheirLargestUnits) {
     const int64_t now = mSystem::currentTimeMillis();
-    const std::tuple<int, const char*, const char*> cases[] = {{1, "01", "1s"},         {300, "5m00", "5m"},
-                                                               {7500, "2h05m", "2h"},   {14'400, "4h", "4h"},
+    const std::tuple<int, const char*, const char*> cases[] = {{1, "01", "1s"},          {300, "5m00", "5m"},
+                                                               {7500, "2h05m", "2h"},    {14'400, "4h", "4h"},
                                                                {104'400, "1d05h", "1d"}, {2'592'000, "30d", "30d"}};
     for (const auto& [seconds, full, brief] : cases) {
         EXPECT_EQ(mSystem::getTimeCountDown(now, seconds, false, false), full);

@@ -17,7 +17,17 @@ protected:
     }
 
     static Packet worldChat(std::string_view line) {
-        return Packet(Cmd::CHAT_THEGIOI_SERVER).utf("Lan").utf(line).i32(77).i16(1).i16(2).i16(3).i16(4).i16(5).i8(0).i8(1);
+        return Packet(Cmd::CHAT_THEGIOI_SERVER)
+            .utf("Lan")
+            .utf(line)
+            .i32(77)
+            .i16(1)
+            .i16(2)
+            .i16(3)
+            .i16(4)
+            .i16(5)
+            .i8(0)
+            .i8(1);
     }
 
     InfoMe& notices = *game.info1;
@@ -93,9 +103,13 @@ TEST_F(NoticeTest, WorldChatCountsDownWhileItsSwitchIsOn) {
 
 class ClanMessageTest : public WidgetTest {
 protected:
-    static Packet record(int type, int id) { return Packet(Cmd::CLAN_MESSAGE).i8(type).i32(id).i32(99).utf("Lan").i8(0).i32(5); }
+    static Packet record(int type, int id) {
+        return Packet(Cmd::CLAN_MESSAGE).i8(type).i32(id).i32(99).utf("Lan").i8(0).i32(5);
+    }
     static Packet chat(int id) { return record(ClanMessage::CHAT, id).utf("chào").i8(0); }
-    static Packet peas(int id, int received, bool up) { return record(ClanMessage::PEA_REQUEST, id).i8(received).i8(5).flag(up); }
+    static Packet peas(int id, int received, bool up) {
+        return record(ClanMessage::PEA_REQUEST, id).i8(received).i8(5).flag(up);
+    }
 
     std::vector<int> ids() const {
         std::vector<int> found;

@@ -1,3 +1,4 @@
+#include "sandbox/world/Showcase.h"
 #include "client/frame/GameCanvas.h"
 #include "client/net/Service.h"
 #include "client/ui/ChatTextField.h"
@@ -6,7 +7,6 @@
 #include "client/ui/Menu.h"
 #include "client/world/monsters/Npc.h"
 #include "client/world/screen/GameScr.h"
-#include "sandbox/world/Showcase.h"
 #include "support/InGame.h"
 
 namespace kav {

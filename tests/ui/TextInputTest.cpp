@@ -42,10 +42,8 @@ TEST_F(TextFieldTest, FiltersAndLimitsByCharacter) {
         const char* kept;
         const char* painted;
     } cases[] = {
-        {TField::INPUT_TYPE_ANY, 500, "Ab#é9", "Ab#é9"},
-        {TField::INPUT_TYPE_ANY, 4, "Ab#é", "Ab#é"},
-        {TField::INPUT_TYPE_NUMERIC, 500, "Ab#é9", "Ab#é9"},
-        {TField::INPUT_TYPE_PASSWORD, 500, "Ab#9", "****"},
+        {TField::INPUT_TYPE_ANY, 500, "Ab#é9", "Ab#é9"},      {TField::INPUT_TYPE_ANY, 4, "Ab#é", "Ab#é"},
+        {TField::INPUT_TYPE_NUMERIC, 500, "Ab#é9", "Ab#é9"},  {TField::INPUT_TYPE_PASSWORD, 500, "Ab#9", "****"},
         {TField::INPUT_ALPHA_NUMBER_ONLY, 500, "Ab9", "Ab9"},
     };
     for (const auto& c : cases) {

@@ -246,7 +246,8 @@ bool performProtectionAction(GameCanvas& canvas, int id, const ActionParam& p) {
         return true;
     case ASK_CLEAR_PROTECTION:
         if (const auto code = takeProtectionCode(canvas, mResources::ALERT_PRIVATE_PASS_1))
-            canvas.startYesNoDlg(mResources::cancelAccountProtection, CLEAR_PROTECTION, std::to_string(*code), CLOSE, {});
+            canvas.startYesNoDlg(mResources::cancelAccountProtection, CLEAR_PROTECTION, std::to_string(*code), CLOSE,
+                                 {});
         return true;
     case CLEAR_PROTECTION:
         canvas.endDlg();

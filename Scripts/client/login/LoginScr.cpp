@@ -199,9 +199,10 @@ void LoginScr::doRegister() {
     }
     const std::string_view label = countsAsPhone(user) ? mResources::phone : mResources::email;
     const std::string mask(static_cast<std::size_t>(text::length(password)), '*');
-    canvas.startYesNoDlg(text::concat(mResources::plsCheckAcc, label, ": ", user, "\n", mResources::password, ": ", mask),
-                         makeRef<Command>(mResources::ACCEPT, this, SEND_REGISTRATION),
-                         makeRef<Command>(mResources::NO, &canvas, CanvasAction::CLOSE));
+    canvas.startYesNoDlg(
+        text::concat(mResources::plsCheckAcc, label, ": ", user, "\n", mResources::password, ": ", mask),
+        makeRef<Command>(mResources::ACCEPT, this, SEND_REGISTRATION),
+        makeRef<Command>(mResources::NO, &canvas, CanvasAction::CLOSE));
 }
 
 void LoginScr::doRegister(std::string_view user) {

@@ -86,8 +86,8 @@ void ServerListScreen::createDeleteRMS() {
 void ServerListScreen::initCommand() {
     const std::string user = LoginRecords::user();
     const bool hasGuest = !LoginRecords::guestId().empty();
-    cmdServer = makeRef<Command>(text::concat(mResources::server, ": ", ServerList::gI().selectedName()), this,
-                                 SHOW_PICKER);
+    cmdServer =
+        makeRef<Command>(text::concat(mResources::server, ": ", ServerList::gI().selectedName()), this, SHOW_PICKER);
 
     cmd = {makeRef<Command>(playCaption(user, hasGuest), this, PLAY)};
     if (!user.empty() || hasGuest)
@@ -283,7 +283,8 @@ void ServerListScreen::ask(std::string_view question, int yes, int no) {
 bool ServerListScreen::isOwnDialogUp() const {
     const auto& canvas = GameCanvas::gI();
     const MsgDlg& dialog = *canvas.msgdlg;
-    const bool isQuestion = dialog.left && dialog.left->actionListener == this && dialog.left->idAction == CHANGE_SERVER;
+    const bool isQuestion =
+        dialog.left && dialog.left->actionListener == this && dialog.left->idAction == CHANGE_SERVER;
     return canvas.currentDialog == canvas.msgdlg && (dialog.isWait || isQuestion);
 }
 

@@ -20,9 +20,9 @@ namespace {
 struct Block {
     std::string_view record;
     std::string_view versionRecord;
-    int GameData::*cached;
-    int GameData::*announced;
-    bool GameDataDownload::*isMissing;
+    int GameData::* cached;
+    int GameData::* announced;
+    bool GameDataDownload::* isMissing;
     void (Service::*request)();
 };
 

@@ -23,7 +23,8 @@ uint64_t MyRandom::nextBits() {
 }
 
 RandomSources::RandomSources()
-    : seeds(Client::current().engine().randomSeed() * TAB_COUNT + static_cast<uint64_t>(Client::current().tabIndex())) {}
+    : seeds(Client::current().engine().randomSeed() * TAB_COUNT + static_cast<uint64_t>(Client::current().tabIndex())) {
+}
 
 RandomSources& RandomSources::gI() {
     return perClient<RandomSources>();

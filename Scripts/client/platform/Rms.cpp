@@ -87,9 +87,8 @@ public:
         request->filename = filename;
         request->data = std::move(data);
         if (const auto other = claim(request)) {
-            theEngine().log().error(isSave
-                                        ? "Cannot save RMS " + filename + " because current is saving " + *other
-                                        : "Cannot load RMS " + filename + " because current is loading " + *other);
+            theEngine().log().error(isSave ? "Cannot save RMS " + filename + " because current is saving " + *other
+                                           : "Cannot load RMS " + filename + " because current is loading " + *other);
             return std::nullopt;
         }
         for (int poll = 0; poll < MAXTIME; ++poll) {

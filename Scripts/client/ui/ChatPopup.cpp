@@ -126,7 +126,8 @@ void ChatPopup::addChatPopupMultiLine(std::string_view chat, int howLong, Ref<Np
 
     const Ref<ChatPopup> talk = addChatPopup(pages[0], howLong, std::move(speaker));
     talk->lines = pages;
-    talk->cmdNextLine = makeRef<Command>(pages.size() == 1 ? mResources::CLOSE : mResources::CONTINUE, talk, NEXT_PAGE, nullptr, canvas.w / 2 - 35, canvas.h - 35);
+    talk->cmdNextLine = makeRef<Command>(pages.size() == 1 ? mResources::CLOSE : mResources::CONTINUE, talk, NEXT_PAGE,
+                                         nullptr, canvas.w / 2 - 35, canvas.h - 35);
     shared().currChatPopup = talk;
     SoundMn::gI().openDialog();
 }
@@ -150,7 +151,8 @@ void ChatPopup::addBigMessage(std::string_view chat, int howLong, Ref<Npc> speak
     auto& boxes = shared();
     boxes.serverChatPopUp = box;
     boxes.scr = makeRef<Scroll>();
-    boxes.scr->setStyle(box->says.size(), LINE_HEIGHT, box->cx, box->cy - box->strY + 12, box->sayWidth + 2, box->ch - 25, true, 1);
+    boxes.scr->setStyle(box->says.size(), LINE_HEIGHT, box->cx, box->cy - box->strY + 12, box->sayWidth + 2,
+                        box->ch - 25, true, 1);
     SoundMn::gI().openDialog();
 }
 

@@ -42,7 +42,8 @@ void paintStarRow(mGraphics& g, Point middle, int first, int count, int filled) 
     const auto& pictures = Panel::shared();
     const auto draw = [&](const Ref<Image>& star, int k) {
         if (star)
-            g.drawImage(star, middle.x + STAR_PITCH * k + star->getWidth() - STAR_PITCH / 2 * count, middle.y, CENTERED);
+            g.drawImage(star, middle.x + STAR_PITCH * k + star->getWidth() - STAR_PITCH / 2 * count, middle.y,
+                        CENTERED);
     };
     for (int k = 0; k < count; ++k)
         draw(pictures.imgMaxStar, k);
@@ -69,7 +70,8 @@ void ChatPopup::paint(mGraphics& g) {
     PopUp::paintPopUp(g, cx, cy, width, ch, 0xFFFFFF, false);
     const int bob = canvas.gameTick % 10 < 3 ? 1 : 0;
     if (c)
-        SmallImage::drawSmallImage(g, c->avatar, cx + 14, cy + bob, mGraphics::TRANS_NONE, mGraphics::BOTTOM | mGraphics::LEFT);
+        SmallImage::drawSmallImage(g, c->avatar, cx + 14, cy + bob, mGraphics::TRANS_NONE,
+                                   mGraphics::BOTTOM | mGraphics::LEFT);
     if (iconID != 0)
         SmallImage::drawSmallImage(g, iconID, cx + width / 2, cy + bob + ch - 15, mGraphics::TRANS_NONE, CENTERED);
 
@@ -112,7 +114,8 @@ void ChatPopup::paintLines(mGraphics& g, const Look& look) {
             g.fillRect(cx + 10, y - 6, sayWidth - look.ruleInset, 1);
             continue;
         }
-        const MarkedLine line = says[i].starts_with('<') ? MarkedLine{countdownText(says[i]), std::nullopt} : MarkedLine::parse(says[i]);
+        const MarkedLine line =
+            says[i].starts_with('<') ? MarkedLine{countdownText(says[i]), std::nullopt} : MarkedLine::parse(says[i]);
         color = line.color.value_or(color);
         if (line.align == mFont::RIGHT)
             look.fontOf(color).drawString(g, line.text, cx + sayWidth - 5, y - strY, mFont::RIGHT);

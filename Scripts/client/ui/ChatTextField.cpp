@@ -227,7 +227,8 @@ void ChatTextField::paint(mGraphics& g) const {
     if (!isShow)
         return;
     PopUp::paintPopUp(g, x, y, w, h, -1, true);
-    mFont::tahoma_7b_green2.drawString(g, strChat + to, tfChat->x, tfChat->y - (GameCanvas::gI().isTouch ? 17 : 12), mFont::LEFT);
+    mFont::tahoma_7b_green2.drawString(g, strChat + to, tfChat->x, tfChat->y - (GameCanvas::gI().isTouch ? 17 : 12),
+                                       mFont::LEFT);
     Paint::paintCmdBar(g, left, nullptr, right);
     tfChat->paint(g);
 }

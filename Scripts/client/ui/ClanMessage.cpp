@@ -112,10 +112,12 @@ void ClanMessage::paint(mGraphics& g, int x, int y) const {
     };
     const std::string age = text::concat(CorvidUtil::getTimeAgo(timeAgo), " ", mResources::ago);
     if (type == CHAT) {
-        paintRow(playerName, color != 0 ? mFont::tahoma_7_red : mFont::tahoma_7_grey, chat.valueOr(0) + (chat.size() > 1 ? "..." : ""));
+        paintRow(playerName, color != 0 ? mFont::tahoma_7_red : mFont::tahoma_7_grey,
+                 chat.valueOr(0) + (chat.size() > 1 ? "..." : ""));
         mFont::tahoma_7_grey.drawString(g, age, x + GameCanvas::gI().panel->wScroll - 3, y + 1, mFont::RIGHT);
     } else if (type == PEA_REQUEST) {
-        paintRow(text::concat(playerName, " (", recieve, "/", maxCap, ")"), mFont::tahoma_7_blue, text::concat(mResources::request_pea, " ", age));
+        paintRow(text::concat(playerName, " (", recieve, "/", maxCap, ")"), mFont::tahoma_7_blue,
+                 text::concat(mResources::request_pea, " ", age));
     } else if (type == JOIN_REQUEST) {
         paintRow(playerName, mFont::tahoma_7_blue, mResources::request_join_clan);
     }

@@ -37,11 +37,14 @@ void Command::loadImages() {
 Command::Command() : w(mScreen::shared().cmdW), h(mScreen::shared().cmdH) {}
 
 Command::Command(std::string_view caption, Link<IActionListener> listener, int idAction, ActionParam p, int x, int y)
-    : caption(caption), actionListener(std::move(listener)), idAction(idAction), p(std::move(p)), x(x), y(y), w(mScreen::shared().cmdW), h(mScreen::shared().cmdH) {}
+    : caption(caption), actionListener(std::move(listener)), idAction(idAction), p(std::move(p)), x(x), y(y),
+      w(mScreen::shared().cmdW), h(mScreen::shared().cmdH) {}
 
-Command::Command(std::string_view caption, int idAction, ActionParam p) : Command(caption, nullptr, idAction, std::move(p)) {}
+Command::Command(std::string_view caption, int idAction, ActionParam p)
+    : Command(caption, nullptr, idAction, std::move(p)) {}
 
-Command::Command(std::string_view caption, int idAction, int x, int y) : Command(caption, nullptr, idAction, {}, x, y) {}
+Command::Command(std::string_view caption, int idAction, int x, int y)
+    : Command(caption, nullptr, idAction, {}, x, y) {}
 
 Command::Command(std::string_view caption, std::function<void()> action) : Command(caption, nullptr, 0) {
     this->action = std::move(action);
@@ -133,11 +136,13 @@ void Command::paintTextButton(mGraphics& g) const {
     mFont::tahoma_7b_white.drawString(g, caption, x + centre, y + 7, mFont::CENTER);
 }
 
-void Command::paintOngMau(const Ref<Image>& left, const Ref<Image>& mid, const Ref<Image>& right, int x, int y, int size, mGraphics& g) {
+void Command::paintOngMau(const Ref<Image>& left, const Ref<Image>& mid, const Ref<Image>& right, int x, int y,
+                          int size, mGraphics& g) {
     for (int at = PIECE_WIDTH; at <= size - 2 * PIECE_WIDTH; at += PIECE_WIDTH)
         g.drawImage(mid, x + at, y);
     if (const int rest = size % PIECE_WIDTH; rest > 0)
-        g.drawRegion(mid, 0, 0, rest, PIECE_HEIGHT, mGraphics::TRANS_NONE, x + size - rest - PIECE_WIDTH, y, mGraphics::LEFT | mGraphics::TOP);
+        g.drawRegion(mid, 0, 0, rest, PIECE_HEIGHT, mGraphics::TRANS_NONE, x + size - rest - PIECE_WIDTH, y,
+                     mGraphics::LEFT | mGraphics::TOP);
     g.drawImage(left, x, y);
     g.drawImage(right, x + size - PIECE_WIDTH, y);
 }

@@ -19,7 +19,9 @@ MarkedLine MarkedLine::parse(const std::string& line) {
 }
 
 mFont fontOfColorCode(int code) {
-    constexpr FixedTable FONTS{mFont::tahoma_7b_dark, mFont::tahoma_7b_green, mFont::tahoma_7b_blue, mFont::tahoma_7_red, mFont::tahoma_7_green, mFont::tahoma_7_blue, mFont::tahoma_7, mFont::tahoma_7b_red};
+    constexpr FixedTable FONTS{mFont::tahoma_7b_dark, mFont::tahoma_7b_green, mFont::tahoma_7b_blue,
+                               mFont::tahoma_7_red,   mFont::tahoma_7_green,  mFont::tahoma_7_blue,
+                               mFont::tahoma_7,       mFont::tahoma_7b_red};
     return FONTS.has(code) ? FONTS[code] : mFont::tahoma_7;
 }
 

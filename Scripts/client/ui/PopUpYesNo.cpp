@@ -62,7 +62,8 @@ void PopUpYesNo::paint(mGraphics& g) const {
     TextInfo::gI().paint(g, info, X + 5, Y + H / 2 - (isTouch ? 4 : 6), W - 10, H, mFont::tahoma_7);
     if (isTouch) {
         cmdYes->paint(g);
-        mFont::tahoma_7_yellow.drawString(g, std::to_string(dem), cmdYes->x + cmdYes->w / 2, cmdYes->y + cmdYes->h + 5, mFont::CENTER, mFont::tahoma_7_grey);
+        mFont::tahoma_7_yellow.drawString(g, std::to_string(dem), cmdYes->x + cmdYes->w / 2, cmdYes->y + cmdYes->h + 5,
+                                          mFont::CENTER, mFont::tahoma_7_grey);
     } else {
         const FixedText hint = TField::isQwerty ? mResources::do_accept_qwerty : mResources::do_accept;
         mFont::tahoma_7b_blue.drawString(g, text::concat(hint, dem, ")"), X + W / 2, Y + H - 6, mFont::CENTER);

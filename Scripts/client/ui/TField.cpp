@@ -173,7 +173,8 @@ void TField::setFocusWithKb(bool focus) {
 void TField::openKeyboard() {
     if (Main::gI().isPC)
         return;
-    shared().kb = Client::current().engine().input().openTouchKeyboard({.text = text, .type = keyboardFor(inputType), .secure = isSecret(), .placeholder = name});
+    shared().kb = Client::current().engine().input().openTouchKeyboard(
+        {.text = text, .type = keyboardFor(inputType), .secure = isSecret(), .placeholder = name});
 }
 
 void TField::update() {
@@ -241,7 +242,8 @@ void TField::paintFrame(mGraphics& g) const {
     enum Piece { LEFT_END, MIDDLE, RIGHT_END, PIECES_PER_LOOK };
     const auto draw = [&](Piece piece, int at, int w) {
         const int row = piece + (isFocus ? PIECES_PER_LOOK : 0);
-        g.drawRegion(shared().imgTf, 0, row * FRAME_PIECE.h, w, FRAME_PIECE.h, mGraphics::TRANS_NONE, at, y - 1, mGraphics::LEFT | mGraphics::TOP);
+        g.drawRegion(shared().imgTf, 0, row * FRAME_PIECE.h, w, FRAME_PIECE.h, mGraphics::TRANS_NONE, at, y - 1,
+                     mGraphics::LEFT | mGraphics::TOP);
     };
     const int rightEnd = x + width - FRAME_PIECE.w;
     draw(LEFT_END, x, FRAME_PIECE.w);
@@ -257,7 +259,8 @@ void TField::paintCaret(mGraphics& g) const {
     const int end = FONT.getWidth(paintedText() + "a") - FONT.getWidth("a");
     const int caretHeight = mScreen::shared().ITEM_HEIGHT + 1;
     g.setColor(CARET_COLOR);
-    g.fillRect(x + TEXT_GAP_X + offsetX + end - CARET_WIDTH + 1, y + (height - caretHeight) / 2 + 5, CARET_WIDTH, caretHeight);
+    g.fillRect(x + TEXT_GAP_X + offsetX + end - CARET_WIDTH + 1, y + (height - caretHeight) / 2 + 5, CARET_WIDTH,
+               caretHeight);
 }
 
 } // namespace kav

@@ -34,7 +34,9 @@ std::string priceOf(const ClanImage& icon) {
 
 } // namespace
 
-TabClanIcon::TabClanIcon() : left(makeRef<Command>(mResources::SELECT, this, CHOOSE)), right(makeRef<Command>(mResources::CLOSE, this, CLOSE)) {}
+TabClanIcon::TabClanIcon()
+    : left(makeRef<Command>(mResources::SELECT, this, CHOOSE)),
+      right(makeRef<Command>(mResources::CLOSE, this, CLOSE)) {}
 
 void TabClanIcon::show(bool getsName) {
     const auto& canvas = GameCanvas::gI();
@@ -150,7 +152,8 @@ void TabClanIcon::paintList(mGraphics& g) const {
         font.drawString(g, icon->name, x + 30, rowY, mFont::LEFT);
         font.drawString(g, priceOf(*icon), x + w - 10, rowY, mFont::RIGHT);
         if (!icon->idImage.empty())
-            SmallImage::drawSmallImage(g, icon->idImage[0], x + 10, rowY, mGraphics::TRANS_NONE, mGraphics::LEFT | mGraphics::TOP);
+            SmallImage::drawSmallImage(g, icon->idImage[0], x + 10, rowY, mGraphics::TRANS_NONE,
+                                       mGraphics::LEFT | mGraphics::TOP);
     }
 }
 

@@ -17,7 +17,8 @@ void TabCommand::loadBG() {
     shared().menu1 = GameCanvas::loadImage("/mainImage/myTexture2dnutf.png");
 }
 
-TabCommand::TabCommand(std::string_view caption, std::function<void()> action) : caption(caption), action(std::move(action)) {}
+TabCommand::TabCommand(std::string_view caption, std::function<void()> action)
+    : caption(caption), action(std::move(action)) {}
 
 bool TabCommand::isPointerInside() {
     return trackTap({x, y, w, h}, isFocus);

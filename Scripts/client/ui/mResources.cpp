@@ -36,7 +36,8 @@ void loadLanguague(int newLanguage) {
     auto& loaded = perClient<LoadedTexts>();
     loaded.language = newLanguage;
     loaded.names = mSystem::gI().clientType == mSystem::GOOGLE_PLAY ? &STORE_NAMES : &USUAL_NAMES;
-    loaded.goToWebForPassword = text::concat("Để lấy lại mật khẩu, hãy liên hệ quản trị viên (", ServerListScreen::linkweb, ")");
+    loaded.goToWebForPassword =
+        text::concat("Để lấy lại mật khẩu, hãy liên hệ quản trị viên (", ServerListScreen::linkweb, ")");
     GameCanvas::gI().isLoadRes = true;
 }
 

@@ -25,7 +25,16 @@ protected:
 
     /// Player 9 attacks the own character with a hit that is not instant.
     void shootMe(int paint, int damage, bool kills) {
-        receive(Packet(Cmd::PLAYER_ATTACK_PLAYER).i32(9).i8(paint).i8(1).i32(MY_ID).i8(1).i8(1).i32(damage).flag(kills).flag(false));
+        receive(Packet(Cmd::PLAYER_ATTACK_PLAYER)
+                    .i32(9)
+                    .i8(paint)
+                    .i8(1)
+                    .i32(MY_ID)
+                    .i8(1)
+                    .i8(1)
+                    .i32(damage)
+                    .flag(kills)
+                    .flag(false));
     }
 };
 
@@ -51,7 +60,8 @@ TEST_F(SkillUse, EveryKindOfAttackIsReportedOnce) {
         fire();
         ASSERT_TRUE(me().skillPaint) << skill;
         ASSERT_TRUE(comesToRest()) << skill;
-        EXPECT_THAT(server.received(Cmd::PLAYER_ATTACK_NPC), ElementsAre(request(Cmd::PLAYER_ATTACK_NPC, "00 01"))) << skill;
+        EXPECT_THAT(server.received(Cmd::PLAYER_ATTACK_NPC), ElementsAre(request(Cmd::PLAYER_ATTACK_NPC, "00 01")))
+            << skill;
     }
 }
 
@@ -194,7 +204,8 @@ TEST_F(SkillUse, RecoveryRefillsEachSecondAndRunningBreaksIt) {
 
 TEST_F(SkillUse, ANewerSkillEndsWithItsAttackOrWithoutAnAnswer) {
     const auto windUp = [&](int frames) {
-        receive(Packet(Cmd::SKILL_NOT_FOCUS).i8(20).i32(MY_ID).i16(24).i8(frames).i8(1).i16(500).i8(0).i8(0).i8(0).i8(1));
+        receive(
+            Packet(Cmd::SKILL_NOT_FOCUS).i8(20).i32(MY_ID).i16(24).i8(frames).i8(1).i16(500).i8(0).i8(0).i8(0).i8(1));
         step(10);
     };
     windUp(99);

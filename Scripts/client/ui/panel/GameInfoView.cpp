@@ -43,7 +43,8 @@ private:
 
 void addPage(int id, std::string title, std::string content) {
     const bool hasRead = Rms::loadRMSInt(std::to_string(id)) != -1;
-    Panel::shared().vGameInfo.addElement(makeRef<GameInfo>(GameInfo{id, std::move(title), std::move(content), hasRead}));
+    Panel::shared().vGameInfo.addElement(
+        makeRef<GameInfo>(GameInfo{id, std::move(title), std::move(content), hasRead}));
 }
 
 void onGameInfo(Message& message) {

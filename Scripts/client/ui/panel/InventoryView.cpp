@@ -30,9 +30,19 @@ constexpr int SELECTED_CELL_COLOR = 0xFF8C23;
 constexpr FixedTable TIMED_TYPES{29, 33};
 constexpr int TIMED_TEMPLATE = 380;
 
-constexpr FixedTable<std::string_view, 13> BODY_SLOT_NAMES{
-    "Áo",  "Quần",              "Găng tay", "Giày",          "Rada / Nhẫn", "Cải trang", "Giáp tập luyện",
-    "Pet", "Vật phẩm đeo lưng", "Thú cưỡi", "Sách tuyệt kỹ", "Linh thú",    "Chân mệnh"};
+constexpr FixedTable<std::string_view, 13> BODY_SLOT_NAMES{"Áo",
+                                                           "Quần",
+                                                           "Găng tay",
+                                                           "Giày",
+                                                           "Rada / Nhẫn",
+                                                           "Cải trang",
+                                                           "Giáp tập luyện",
+                                                           "Pet",
+                                                           "Vật phẩm đeo lưng",
+                                                           "Thú cưỡi",
+                                                           "Sách tuyệt kỹ",
+                                                           "Linh thú",
+                                                           "Chân mệnh"};
 
 bool isGrid() {
     return ModFunc::GI().isInventory;
@@ -76,8 +86,9 @@ void addUseEntries(MyVector<Command>& entries, const ItemSlot& slot, const Item&
             entries.addElement(panelCommand(mResources::MOVEFORPET, GIVE_TO_PET, slot));
     } else if (TIMED_TYPES.contains(item.template_->type) || slot.templateId == TIMED_TEMPLATE || item.quantity >= 2) {
         const bool isListed = isAutoUsed(item);
-        entries.addElement(makeRef<Command>(isListed ? ModFunc::strRemoveAutoItem : ModFunc::strAddAutoItem, &ModFunc::GI(),
-                                            isListed ? ModAction::REMOVE_AUTO_ITEM : ModAction::ADD_AUTO_ITEM, slot.item()));
+        entries.addElement(
+            makeRef<Command>(isListed ? ModFunc::strRemoveAutoItem : ModFunc::strAddAutoItem, &ModFunc::GI(),
+                             isListed ? ModAction::REMOVE_AUTO_ITEM : ModAction::ADD_AUTO_ITEM, slot.item()));
     }
 }
 

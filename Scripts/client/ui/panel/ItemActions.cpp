@@ -24,9 +24,9 @@ constexpr int TYPE_FOLLOWER = 21;
 /// Their use opens the transfer list.
 constexpr FixedTable CAPSULES{193, 194};
 
-constexpr std::pair<int, Panel::ItemMove> MOVES[]{{TAKE_FROM_BOX, Panel::BOX_BAG},    {STORE_FROM_BAG, Panel::BAG_BOX},
-                                                  {STORE_FROM_BODY, Panel::BODY_BOX}, {TAKE_OFF, Panel::BODY_BAG},
-                                                  {TAKE_FROM_PET, Panel::PET_BAG},    {TAKE_FROM_PET2, Panel::PET2_BAG}};
+constexpr std::pair<int, Panel::ItemMove> MOVES[]{
+    {TAKE_FROM_BOX, Panel::BOX_BAG}, {STORE_FROM_BAG, Panel::BAG_BOX}, {STORE_FROM_BODY, Panel::BODY_BOX},
+    {TAKE_OFF, Panel::BODY_BAG},     {TAKE_FROM_PET, Panel::PET_BAG},  {TAKE_FROM_PET2, Panel::PET2_BAG}};
 
 Ref<Item> itemIn(ItemSlot::Place place, int index) {
     switch (place) {

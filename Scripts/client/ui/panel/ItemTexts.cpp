@@ -15,9 +15,10 @@ enum ColorCode { PLAIN = 0, BLUE = 2, RED = 7, YELLOW = 8 };
 struct LevelBand {
     int option, from, to, colorCode;
 };
-constexpr LevelBand LEVEL_BANDS[]{
-    {OPT_RANK, 1, 2, PLAIN},        {OPT_RANK, 3, 4, BLUE},           {OPT_RANK, 5, 6, YELLOW},      {OPT_RANK, 7, 10, RED},
-    {Item::OPT_LVITEM, 1, 5, BLUE}, {Item::OPT_LVITEM, 6, 7, YELLOW}, {Item::OPT_LVITEM, 8, 10, RED}};
+constexpr LevelBand LEVEL_BANDS[]{{OPT_RANK, 1, 2, PLAIN},        {OPT_RANK, 3, 4, BLUE},
+                                  {OPT_RANK, 5, 6, YELLOW},       {OPT_RANK, 7, 10, RED},
+                                  {Item::OPT_LVITEM, 1, 5, BLUE}, {Item::OPT_LVITEM, 6, 7, YELLOW},
+                                  {Item::OPT_LVITEM, 8, 10, RED}};
 
 /// Options that count in thousands, and their plain twins.
 constexpr std::pair<int, int> IN_THOUSANDS[]{{22, 6}, {23, 7}};

@@ -1,5 +1,5 @@
-#include "client/Mod/ModSettings.h"
 #include "client/Mod/ModFunc.h"
+#include "client/Mod/ModSettings.h"
 #include "client/frame/GameMidlet.h"
 #include "client/frame/Main.h"
 #include "client/platform/Rms.h"

@@ -7,9 +7,11 @@
 namespace kav {
 namespace {
 
-constexpr FixedTable TOPICS{&performAccountAction, &performClanAction, &performCombineAction, &performConsignmentAction,
-                            &performContactAction, &performFlagAction, &performIntrinsicAction, &performItemAction,
-                            &performOptionAction, &performRankingAction, &performShopAction, &performSkillAction, &performTradeAction};
+constexpr FixedTable TOPICS{&performAccountAction,     &performClanAction,    &performCombineAction,
+                            &performConsignmentAction, &performContactAction, &performFlagAction,
+                            &performIntrinsicAction,   &performItemAction,    &performOptionAction,
+                            &performRankingAction,     &performShopAction,    &performSkillAction,
+                            &performTradeAction};
 
 } // namespace
 

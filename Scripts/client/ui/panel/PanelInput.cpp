@@ -40,8 +40,8 @@ void Panel::updateKey() {
     shown->updateKey();
 
     // A tap between two panels is left to the screen manager, which closes them.
-    const bool keepsRelease = canvas.isPointerJustRelease && canvas.panel2 && !isPointerOver(canvas.panel) &&
-                              !isPointerOver(canvas.panel2);
+    const bool keepsRelease =
+        canvas.isPointerJustRelease && canvas.panel2 && !isPointerOver(canvas.panel) && !isPointerOver(canvas.panel2);
     canvas.clearKeyPressed();
     canvas.isPointerJustRelease = keepsRelease;
 }

@@ -1,7 +1,7 @@
 #include "client/ui/panel/PanelStyle.h"
 
-#include "client/Mod/VerifiedTicker.h"
 #include "client/Mod/ModFunc.h"
+#include "client/Mod/VerifiedTicker.h"
 #include "client/frame/GameCanvas.h"
 #include "client/frame/GameMidlet.h"
 #include "client/login/LoginScr.h"

@@ -36,8 +36,9 @@ public:
         MyVector<Command> entries;
         entries.addElement(panelCommand(mResources::CHAR_ORDER[0], PanelAction::CHALLENGE, top.pId));
         openMenu(std::move(entries));
-        panel.detail().show(text::concat("|0|1|", top.name, "\n|1|Top ", top.rank, "\n|1|", top.info, "\n|2|", top.info2),
-                            {.figure = PanelDetail::Figure{top.headID, top.body, top.leg}, .at = {18, 37}});
+        panel.detail().show(
+            text::concat("|0|1|", top.name, "\n|1|Top ", top.rank, "\n|1|", top.info, "\n|2|", top.info2),
+            {.figure = PanelDetail::Figure{top.headID, top.body, top.leg}, .at = {18, 37}});
     }
 
 private:

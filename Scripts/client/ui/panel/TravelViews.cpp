@@ -1,5 +1,5 @@
-#include "client/Mod/XMAP/AutoXmap.h"
 #include "client/Mod/ModFunc.h"
+#include "client/Mod/XMAP/AutoXmap.h"
 #include "client/net/Controller.h"
 #include "client/net/Message.h"
 #include "client/net/Service.h"

@@ -39,11 +39,21 @@ void readCharacterCondition(myReader& reader, bool starts) {
         return;
     Conditions& state = c->conditions;
     switch (condition) {
-    case CharEffect::SHIELD: state.protectEff = starts; break;
-    case CharEffect::CHARM: state.huytSao = starts; break;
-    case CharEffect::BLINDNESS: state.blindEff = starts; break;
-    case CharEffect::SLEEP: state.sleepEff = starts; break;
-    case CharEffect::STONE: state.stone = starts; break;
+    case CharEffect::SHIELD:
+        state.protectEff = starts;
+        break;
+    case CharEffect::CHARM:
+        state.huytSao = starts;
+        break;
+    case CharEffect::BLINDNESS:
+        state.blindEff = starts;
+        break;
+    case CharEffect::SLEEP:
+        state.sleepEff = starts;
+        break;
+    case CharEffect::STONE:
+        state.stone = starts;
+        break;
     case CharEffect::HOLD:
         if (!starts) {
             c->removeHoleEff();
@@ -53,7 +63,8 @@ void readCharacterCondition(myReader& reader, bool starts) {
         if (const auto holder = Char::withId(reader.readInt()))
             holder->setHoldChar(c);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

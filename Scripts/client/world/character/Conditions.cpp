@@ -117,9 +117,14 @@ void pulse(Char& c, const EffectChar& buff) {
         c.cMP += buff.param;
         break;
     case EffectChar::HEAL:
-    case EffectChar::GREATER_HEAL: c.cHP += buff.param; break;
-    case EffectChar::POISON: c.cHP = std::max<int64_t>(c.cHP - c.cHPFull * 3 / 100, 1); break;
-    default: break;
+    case EffectChar::GREATER_HEAL:
+        c.cHP += buff.param;
+        break;
+    case EffectChar::POISON:
+        c.cHP = std::max<int64_t>(c.cHP - c.cHPFull * 3 / 100, 1);
+        break;
+    default:
+        break;
     }
 }
 

@@ -44,7 +44,8 @@ void Dust::add(Puff puff) {
         return other.isCloud == puff.isCloud && other.drift == puff.drift && other.age < FRAMES &&
                Rect{other.at.x, other.at.y, 0, 0}.grown(TileMap::size).contains(puff.at);
     };
-    if (!GameCanvas::gI().lowGraphic && puffs_.size() < MAX_PUFFS && std::none_of(puffs_.begin(), puffs_.end(), standsFor))
+    if (!GameCanvas::gI().lowGraphic && puffs_.size() < MAX_PUFFS &&
+        std::none_of(puffs_.begin(), puffs_.end(), standsFor))
         puffs_.push_back(puff);
 }
 

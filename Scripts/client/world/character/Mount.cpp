@@ -38,12 +38,10 @@ struct MountPictures {
         return GameCanvas::loadImage(text::concat("/mainImage/myTexture2d", name, ".png"));
     }
 
-    FixedTable<Layers, 3> ofRace{{{{nullptr, load("thucuoi10")}},
-                                  {{load("thucuoi20"), load("thucuoi21")}},
-                                  {{load("thucuoi30"), nullptr}}}};
-    FixedTable<Layers, 3> vip{{{{nullptr, load("thucuoi11")}},
-                               {{load("thucuoi22"), load("thucuoi23")}},
-                               {{load("thucuoi31"), nullptr}}}};
+    FixedTable<Layers, 3> ofRace{
+        {{{nullptr, load("thucuoi10")}}, {{load("thucuoi20"), load("thucuoi21")}}, {{load("thucuoi30"), nullptr}}}};
+    FixedTable<Layers, 3> vip{
+        {{{nullptr, load("thucuoi11")}}, {{load("thucuoi22"), load("thucuoi23")}}, {{load("thucuoi31"), nullptr}}}};
     Layers event{{load("canhrong"), load("rong")}};
 };
 

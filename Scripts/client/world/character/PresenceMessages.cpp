@@ -86,7 +86,8 @@ void readRecord(Char& c, Message& message) {
 
 void sendShip(const Char& passenger, Teleport::Type type, int passage) {
     const int planet = passage == OWN_SHIP ? passenger.cgender : passage;
-    auto ship = makeRef<Teleport>(passenger.cx, passenger.cy, passenger.head, passenger.cdir, type, passenger.me, planet);
+    auto ship =
+        makeRef<Teleport>(passenger.cx, passenger.cy, passenger.head, passenger.cdir, type, passenger.me, planet);
     ship->id = passenger.charID;
     Teleport::addTeleport(ship);
 }

@@ -76,7 +76,8 @@ void onAttackOnMonsters(Message& message) {
 /// The game's own automatic fight does not fight back: it moves to another zone.
 void fleeIfAutoPlaying(const Char& attacker) {
     GameScr& screen = GameScr::gI();
-    if (screen.isAutoPlay && screen.canAutoPlay && !screen.isChangeZone && attacker.attChars.contains(Char::myCharz())) {
+    if (screen.isAutoPlay && screen.canAutoPlay && !screen.isChangeZone &&
+        attacker.attChars.contains(Char::myCharz())) {
         Service::gI().requestChangeZone(ANY_ZONE);
         screen.isChangeZone = true;
     }

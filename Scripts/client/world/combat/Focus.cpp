@@ -1,5 +1,5 @@
-#include "client/frame/GameCanvas.h"
 #include "client/Mod/ModFunc.h"
+#include "client/frame/GameCanvas.h"
 #include "client/ui/Menu.h"
 #include "client/world/character/Char.h"
 #include "client/world/character/CharSteps.h"

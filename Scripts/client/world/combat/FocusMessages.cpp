@@ -86,7 +86,9 @@ void onPkMode(Message& message) {
     } else if (c && c->isAttacPlayerStatus()) {
         me->charFocus = c;
     }
-    const auto isRival = [&](const Char& other) { return other.cTypePk != Char::PK_NORMAL && other.cTypePk == me->cTypePk; };
+    const auto isRival = [&](const Char& other) {
+        return other.cTypePk != Char::PK_NORMAL && other.cTypePk == me->cTypePk;
+    };
     if (screen.vCharInMap.find(isRival))
         keepOnlyFightFocus(*me, me->mobFocus && me->mobFocus->isMobMe);
 }

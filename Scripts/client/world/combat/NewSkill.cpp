@@ -36,7 +36,9 @@ int gatheringEffectOf(int skill) {
 struct Sequence {
     FixedTable<int, 10> frames;
 
-    constexpr int length() const { return static_cast<int>(std::find(frames.begin(), frames.end(), 0) - frames.begin()); }
+    constexpr int length() const {
+        return static_cast<int>(std::find(frames.begin(), frames.end(), 0) - frames.begin());
+    }
     constexpr int held(int step) const { return frames[std::min(step, length() - 1)]; }
     constexpr int looped(int step) const { return frames[step % length()]; }
 };
@@ -135,7 +137,9 @@ void NewSkill::UpdSkillPaint_NEW(Char& user) {
         }
         user.cf = (framesInAir_ ? moves.startInAir : moves.startOnGround).held(count_NEW);
         break;
-    case Phase::Attack: updateAttack(user); break;
+    case Phase::Attack:
+        updateAttack(user);
+        break;
     case Phase::End:
         user.cf = framesInAir_ ? Pose::FALL : Pose::STAND;
         user.isPaintNewSkill = false;

@@ -331,7 +331,8 @@ void GameScr::askToPick() {
 
 void GameScr::doSelectSkill(Ref<Skill> skill, bool isShortcut) {
     const auto me = Char::myCharz();
-    if (!skill || me->charge.isCreateDark || isCharging() || (me->taskMaint && me->taskMaint->taskId < FIRST_SKILL_TASK))
+    if (!skill || me->charge.isCreateDark || isCharging() ||
+        (me->taskMaint && me->taskMaint->taskId < FIRST_SKILL_TASK))
         return;
     me->myskill = skill;
     const bool isSwitch = lastSkill && lastSkill != skill;

@@ -95,22 +95,34 @@ void beginMonkeyForm(Char& me) {
 bool triggerSelectedSkill(Char& me) {
     SoundMn& sound = SoundMn::gI();
     switch (selectedTemplate(me)) {
-    case SkillId::REVIVAL: sound.hoisinh(); return true;
+    case SkillId::REVIVAL:
+        sound.hoisinh();
+        return true;
     case SkillId::BLINDING:
         announce(SkillStatus::BLINDING);
         GameScr::gI().isUseFreez = true;
         sound.brennic();
         return true;
-    case SkillId::RECOVERY: toggleRecovery(me); return true;
+    case SkillId::RECOVERY:
+        toggleRecovery(me);
+        return true;
     case SkillId::SELF_DESTRUCT:
         sound.gong();
         announce(SkillStatus::SELF_DESTRUCTING);
         me.useChargeSkill(true);
         return true;
-    case SkillId::MONKEY_FORM: beginMonkeyForm(me); return false;
-    case SkillId::SUMMON: announce(SkillStatus::RELEASED); return true;
-    case SkillId::CHARM: announce(SkillStatus::CHARMING); return false;
-    case SkillId::SHIELD: announce(SkillStatus::SHIELDED); return false;
+    case SkillId::MONKEY_FORM:
+        beginMonkeyForm(me);
+        return false;
+    case SkillId::SUMMON:
+        announce(SkillStatus::RELEASED);
+        return true;
+    case SkillId::CHARM:
+        announce(SkillStatus::CHARMING);
+        return false;
+    case SkillId::SHIELD:
+        announce(SkillStatus::SHIELDED);
+        return false;
     case SkillId::AWAKENING:
         sound.gong();
         if (!me.charge.isCharge) {
@@ -118,7 +130,8 @@ bool triggerSelectedSkill(Char& me) {
             announce(SkillStatus::TRANSFORMING);
         }
         return false;
-    default: return true;
+    default:
+        return true;
     }
 }
 
@@ -185,9 +198,14 @@ bool Char::isPunchKickSkill() const {
 void Char::payForSkill() {
     myskill->lastTimeUseThisSkill = mSystem::currentTimeMillis();
     switch (myskill->template_->manaUseType) {
-    case SkillTemplate::MANA_ALL: cMP = 1; break;
-    case SkillTemplate::MANA_PERCENT: cMP -= cMPFull * myskill->manaUse / 100; break;
-    default: cMP -= myskill->manaUse;
+    case SkillTemplate::MANA_ALL:
+        cMP = 1;
+        break;
+    case SkillTemplate::MANA_PERCENT:
+        cMP -= cMPFull * myskill->manaUse / 100;
+        break;
+    default:
+        cMP -= myskill->manaUse;
     }
     cMP = std::max<int64_t>(cMP, 0);
     --cStamina;

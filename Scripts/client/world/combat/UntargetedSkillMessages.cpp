@@ -114,21 +114,32 @@ void applyStatus(Char& user, int status, int skill, myReader& reader) {
         if (user.me)
             SoundMn::gI().taitaoPause();
         break;
-    case SkillStatus::CHARGE_STARTED: startCharge(user, skill, reader.readShort()); break;
-    case SkillStatus::CHARGE_STOPPED: user.stopUseChargeSkill(); break;
+    case SkillStatus::CHARGE_STARTED:
+        startCharge(user, skill, reader.readShort());
+        break;
+    case SkillStatus::CHARGE_STOPPED:
+        user.stopUseChargeSkill();
+        break;
     case SkillStatus::TRANSFORMING:
         user.setAutoSkillPaint(findSkillPaint(skill), Skill::ATT_STAND);
         if (!user.me)
             SoundMn::gI().gong();
         break;
-    case SkillStatus::SELF_DESTRUCTING: startSelfDestruct(user, skill, reader.readShort()); break;
+    case SkillStatus::SELF_DESTRUCTING:
+        startSelfDestruct(user, skill, reader.readShort());
+        break;
     case SkillStatus::RELEASED:
         if (!user.me)
             user.setAutoSkillPaint(findSkillPaint(skill), Skill::ATT_STAND);
         break;
-    case SkillStatus::WIND_UP: readWindUp(user, skill, reader); break;
-    case SkillStatus::ATTACK: readAttack(user, skill, reader); break;
-    default: break;
+    case SkillStatus::WIND_UP:
+        readWindUp(user, skill, reader);
+        break;
+    case SkillStatus::ATTACK:
+        readAttack(user, skill, reader);
+        break;
+    default:
+        break;
     }
 }
 

@@ -1,6 +1,6 @@
 // The six arrays of the data block.
-#include "client/platform/Cout.h"
 #include "client/platform/Client.h"
+#include "client/platform/Cout.h"
 #include "client/platform/Rms.h"
 #include "client/platform/SmallImage.h"
 #include "client/world/data/GameData.h"

@@ -28,7 +28,8 @@ public:
     static constexpr int TWO_FRAME_HEADS = 100;
 
     /// The records of the data block's six arrays, in the block's order.
-    static constexpr std::string_view ARRAY_RECORDS[] = {"JX_dart", "JX_arrow", "JX_effect", "JX_image", "JX_part", "JX_skill"};
+    static constexpr std::string_view ARRAY_RECORDS[] = {"JX_dart",  "JX_arrow", "JX_effect",
+                                                         "JX_image", "JX_part",  "JX_skill"};
     using Arrays = std::map<std::string, Bytes, std::less<>>;
 
     // The map block

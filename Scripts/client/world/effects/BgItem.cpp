@@ -40,7 +40,8 @@ constexpr IdRange NEVER_TINTED[] = {{79, 92},   {95, 95},   {99, 115},  {117, 12
                                     {139, 147}, {171, 171}, {218, 218}, {229, 229}};
 constexpr IdRange FAR_AWAY[] = {{79, 81}, {85, 86}, {90, 92}, {99, 108}};
 constexpr IdRange HALF_WAY[] = {{67, 70}, {95, 95}};
-constexpr IdRange NEVER_DOUBLED[] = {{INT16_MIN, 137}, {156, 157}, {159, 159}, {165, 165}, {167, 170}, {238, 238}, {241, 265}};
+constexpr IdRange NEVER_DOUBLED[] = {{INT16_MIN, 137}, {156, 157}, {159, 159}, {165, 165},
+                                     {167, 170},       {238, 238}, {241, 265}};
 constexpr int WATERFALL = 11;
 constexpr int NEVER_DRAWN = 96;
 constexpr int BOSS_SEAL = 279;

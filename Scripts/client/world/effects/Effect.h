@@ -37,8 +37,8 @@ public:
     struct Shared {
         MyVector<EffectData> vEffData;
         Table<Link<EffectData>> awaited; ///< The sets that the server has yet to fill, cached or not.
-        Table<int> lastEff; ///< The sets that map effects loaded, oldest first.
-        Table<int> newEff;  ///< The map effects made since the map was entered.
+        Table<int> lastEff;              ///< The sets that map effects loaded, oldest first.
+        Table<int> newEff;               ///< The map effects made since the map was entered.
     };
     static Shared& shared();
 

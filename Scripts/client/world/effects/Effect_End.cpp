@@ -86,7 +86,8 @@ void Effect_End::finish() {
 }
 
 Ref<FrameImage> Effect_End::skillSheet(int number, int ownSheet) const {
-    const auto served = mSystem::getFraImage(text::concat("Skills_", order.typePaint, "_", order.typeEffect, "_", number));
+    const auto served =
+        mSystem::getFraImage(text::concat("Skills_", order.typePaint, "_", order.typeEffect, "_", number));
     return served ? served : makeRef<FrameImage>(ownSheet);
 }
 

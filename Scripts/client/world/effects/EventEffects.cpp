@@ -38,7 +38,8 @@ private:
             vy = std::min(vy + 1, 15);
             y = std::min(y + vy, restY);
             if (y == restY && order.typeSub != -1)
-                startFollowUp({.typeEffect = order.typeSub, .at = {x, y}, .levelPaint = order.levelPaint, .timeRemove = -1});
+                startFollowUp(
+                    {.typeEffect = order.typeSub, .at = {x, y}, .levelPaint = order.levelPaint, .timeRemove = -1});
         }
         if (f >= 100)
             finish();

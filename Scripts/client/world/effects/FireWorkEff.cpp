@@ -43,8 +43,11 @@ void FireWorkEff::burst() {
     t = 0;
     sparks.clear();
     for (int angle = 0; angle < 360; angle += DEGREES_APART) {
-        sparks.push_back(
-            {centre, Res::paintRandom(3, 11), angle, COLOURS[Res::paintRandom(COLOURS.size())], {centre, centre, centre}});
+        sparks.push_back({centre,
+                          Res::paintRandom(3, 11),
+                          angle,
+                          COLOURS[Res::paintRandom(COLOURS.size())],
+                          {centre, centre, centre}});
     }
 }
 

@@ -84,7 +84,11 @@ private:
     }
 
     void puff() const {
-        startFollowUp({.typeEffect = SUB_SEALING, .typePaint = order.typePaint, .at = {x, y}, .levelPaint = MID, .timeRemove = -1});
+        startFollowUp({.typeEffect = SUB_SEALING,
+                       .typePaint = order.typePaint,
+                       .at = {x, y},
+                       .levelPaint = MID,
+                       .timeRemove = -1});
     }
 
     void enter(Stage next) {

@@ -220,10 +220,9 @@ private:
         for (int i = 0; i < departed; ++i) {
             const Arrow& arrow = arrows[i];
             if (arrow.ticks < arrow.flightTicks) {
-                arrow.flight->drawFrame(loopFrame(*arrow.flight, arrow.ticks, 2),
-                                        x + (arrow.goal.x - x) * arrow.ticks / arrow.flightTicks,
-                                        y + (arrow.goal.y - y) * arrow.ticks / arrow.flightTicks, facingTransform(),
-                                        CENTRE, g);
+                arrow.flight->drawFrame(
+                    loopFrame(*arrow.flight, arrow.ticks, 2), x + (arrow.goal.x - x) * arrow.ticks / arrow.flightTicks,
+                    y + (arrow.goal.y - y) * arrow.ticks / arrow.flightTicks, facingTransform(), CENTRE, g);
             } else if (!arrow.hasExploded()) {
                 const int frame = (arrow.ticks - arrow.flightTicks) / TICKS_PER_FRAME;
                 arrow.burst->drawFrame(frame, arrow.goal.x, arrow.goal.y, facingTransform(), CENTRE, g);

@@ -66,8 +66,11 @@ constexpr LeafKind LEAF_KINDS[] = {
 class Leaves : public BackgroudEffect {
 public:
     explicit Leaves(const LeafKind& leafKind)
-        : BackgroudEffect(leafKind.type), kind(leafKind), picture(kind.picture.empty() ? nullptr : loadPicture(kind.picture)) {
-        leaves.resize(typeEff == TYPE_SNOW ? 100 : typeEff == TYPE_SNOWFLAKE ? Res::random(25, 38) : Res::random(15, 25));
+        : BackgroudEffect(leafKind.type), kind(leafKind),
+          picture(kind.picture.empty() ? nullptr : loadPicture(kind.picture)) {
+        leaves.resize(typeEff == TYPE_SNOW        ? 100
+                      : typeEff == TYPE_SNOWFLAKE ? Res::random(25, 38)
+                                                  : Res::random(15, 25));
         for (Particle& leaf : leaves)
             scatter(leaf);
     }

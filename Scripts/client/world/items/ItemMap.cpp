@@ -135,7 +135,8 @@ void ItemMap::paint(mGraphics& g) const {
     const int bottom = y + 3 + std::min(status, 0);
     if (isAuraItem()) {
         g.drawImage(TileMap::gI().bong, x + 3, y, StaticObj::VCENTER_HCENTER);
-        g.drawImage(countAura > 9 ? images.imageAuraItem2 : images.imageAuraItem1, x, bottom, StaticObj::BOTTOM_HCENTER);
+        g.drawImage(countAura > 9 ? images.imageAuraItem2 : images.imageAuraItem1, x, bottom,
+                    StaticObj::BOTTOM_HCENTER);
     } else {
         if (gameTick() % 4 == 0)
             g.drawImage(images.imageFlare, x, y + status + 13, StaticObj::BOTTOM_HCENTER);

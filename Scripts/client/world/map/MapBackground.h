@@ -24,9 +24,9 @@ public:
         int h = 0;
         int colorTop = 0;
         int colorBotton = 0;
-        int speed = 0; ///< The camera's x is shifted right by this many bits; with 0 the layer stands still.
+        int speed = 0;  ///< The camera's x is shifted right by this many bits; with 0 the layer stands still.
         int deltaY = 0; ///< The same for its y.
-        int moveX = 0; ///< The drift so far.
+        int moveX = 0;  ///< The drift so far.
         int moveXSpeed = 0;
     };
 

@@ -18,8 +18,8 @@
 #include "client/world/WorldView.h"
 #include "client/world/effects/ServerEffect.h"
 #include "client/world/monsters/Mob.h"
-#include "client/world/screen/GameScr.h"
 #include "client/world/monsters/Npc.h"
+#include "client/world/screen/GameScr.h"
 
 #include <algorithm>
 #include <utility>

@@ -67,7 +67,7 @@ public:
         Table<int> newMob;  ///< The templates seen on this map.
         /// The frame tables that came with some templates, by template.
         std::map<int, Table<Table<int>>> frameHT_NEWBOSS;
-        Ref<Image> imgHP;   ///< Ten gauges of 9 x 6, the full one first.
+        Ref<Image> imgHP; ///< Ten gauges of 9 x 6, the full one first.
     };
     static Shared& shared();
 

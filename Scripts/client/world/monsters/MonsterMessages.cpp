@@ -154,7 +154,7 @@ void onIced(Mob& mob, myReader& reader) {
         ServerEffect::addServerEffect(THAW_EFFECT, mob.x, mob.y - 9, 1);
 }
 
-Controller::Handler setsFlag(bool Mob::*flag) {
+Controller::Handler setsFlag(bool Mob::* flag) {
     return aboutMonster([flag](Mob& mob, myReader& reader) { mob.*flag = reader.readBoolean(); });
 }
 

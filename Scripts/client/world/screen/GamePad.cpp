@@ -35,7 +35,8 @@ bool isPointerStill() {
     for (int age = 0; age < 2; ++age) {
         const auto& newer = canvas.arrPos[(canvas.curPos + ring - age) % ring];
         const auto& older = canvas.arrPos[(canvas.curPos + ring - age - 1) % ring];
-        if (newer && older && std::abs(newer->x - older->x) > STILL_LIMIT && std::abs(newer->y - older->y) > STILL_LIMIT)
+        if (newer && older && std::abs(newer->x - older->x) > STILL_LIMIT &&
+            std::abs(newer->y - older->y) > STILL_LIMIT)
             return false;
     }
     return true;
@@ -58,7 +59,9 @@ void holdKeys(int angle) {
 } // namespace
 
 GamePad::GamePad(Size screen)
-    : sizeClass_(screen.w < 300 ? SizeClass::Small : screen.w <= 380 ? SizeClass::Medium : SizeClass::Large) {
+    : sizeClass_(screen.w < 300    ? SizeClass::Small
+                 : screen.w <= 380 ? SizeClass::Medium
+                                   : SizeClass::Large) {
     const bool isLarge = sizeClass_ == SizeClass::Large;
     const int top = screen.h / 4;
     const int bottom = isLarge ? screen.h : screen.h - 80;

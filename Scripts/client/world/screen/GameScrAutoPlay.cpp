@@ -84,7 +84,8 @@ void GameScr::doUseHP() {
 
 void GameScr::autoPlay() {
     const Ref<Char> me = Char::myCharz();
-    const bool isBusy = me->isDeadOrDying() || me->charge.isCharge || me->charge.isFlyAndCharge || me->isUseChargeSkill();
+    const bool isBusy =
+        me->isDeadOrDying() || me->charge.isCharge || me->charge.isFlyAndCharge || me->isUseChargeSkill();
     if (!canAutoPlay || isChangeZone || isBusy || !vMob.find([](const Mob& mob) { return !mob.isDead(); }))
         return;
 

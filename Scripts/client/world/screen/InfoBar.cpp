@@ -176,8 +176,8 @@ void paintInfoBar(mGraphics& g) {
 
     paintModFucButton(g);
     if (isDuel && screen.secondVS > 0)
-        mFont::tahoma_7b_white.drawStringBorder(g, text::concat(screen.secondVS), GameCanvas::gI().hw, 40, mFont::CENTER,
-                                                mFont::tahoma_7b_dark);
+        mFont::tahoma_7b_white.drawStringBorder(g, text::concat(screen.secondVS), GameCanvas::gI().hw, 40,
+                                                mFont::CENTER, mFont::tahoma_7b_dark);
 }
 
 } // namespace kav::hud

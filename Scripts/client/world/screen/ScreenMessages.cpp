@@ -123,13 +123,16 @@ void onInstance(Message& message) {
 } // namespace
 
 void registerScreenMessages(Controller& controller) {
-    controller.on(Cmd::AUTOPLAY, [](Message& message) { GameScr::gI().canAutoPlay = message.reader().readByte() == 1; });
-    controller.on(Cmd::OPEN3HOUR, [](Message& message) { GameCanvas::gI().open3Hour = message.reader().readByte() == 1; });
+    controller.on(Cmd::AUTOPLAY,
+                  [](Message& message) { GameScr::gI().canAutoPlay = message.reader().readByte() == 1; });
+    controller.on(Cmd::OPEN3HOUR,
+                  [](Message& message) { GameCanvas::gI().open3Hour = message.reader().readByte() == 1; });
     controller.on(Cmd::ALERT_MESSAGE, [](Message&) { GameScr::gI().resetButton(); });
     controller.on(Cmd::CHANGE_ONSKILL, onSkillLayout);
     controller.on(Cmd::QUAYSO, onLottery);
     controller.on(Cmd::PHUBANG_INFO, onInstance);
-    controller.onNotMap(Cmd::ME_LOAD_ACTIVE, [](Message& message) { GameScr::gI().typeActive = message.reader().readByte(); });
+    controller.onNotMap(Cmd::ME_LOAD_ACTIVE,
+                        [](Message& message) { GameScr::gI().typeActive = message.reader().readByte(); });
     controller.onSubCommand(Cmd::LOAD_RMS, onStoredSetting);
 }
 

@@ -89,7 +89,8 @@ void paintSlot(mGraphics& g, const GameScr& screen, int slot) {
     const int y = screen.yS[slot];
     g.drawImage(skill == Char::myCharz()->myskill ? screen.imgSkill2 : screen.imgSkill, x - 1, y - 1);
     skill->paint(x + 13, y + 13, g);
-    if ((slot == screen.selectedIndexSkill && hud::isBlinkOn()) || mScreen::shared().keyTouch == TouchKey::FIRST_SKILL + slot)
+    if ((slot == screen.selectedIndexSkill && hud::isBlinkOn()) ||
+        mScreen::shared().keyTouch == TouchKey::FIRST_SKILL + slot)
         g.drawImage(ItemMap::shared().imageFlare, x + 13, y + 14, StaticObj::VCENTER_HCENTER);
     paintKeyLabel(g, keyLabelOf(slot), x + 14, slot < COLUMNS ? y + 27 : y - 13);
 }

@@ -6,7 +6,18 @@ class mGraphics;
 
 /// The in-game controls as values of mScreen's `keyTouch` and `keyMouse`.
 namespace TouchKey {
-enum : int { MENU = 1, FIRE = 5, POTION = 10, FOCUS = 13, CHAT = 15, EARRING = 17, PLAYER_MENU = 18, CAPSULE = 21, ZONE = 22, FIRST_SKILL = 30 };
+enum : int {
+    MENU = 1,
+    FIRE = 5,
+    POTION = 10,
+    FOCUS = 13,
+    CHAT = 15,
+    EARRING = 17,
+    PLAYER_MENU = 18,
+    CAPSULE = 21,
+    ZONE = 22,
+    FIRST_SKILL = 30
+};
 } // namespace TouchKey
 
 /// Gives the pointer to the on-screen buttons and the stick, before the map may have it.

@@ -127,7 +127,8 @@ int CrackBallScr::panelRestY() const {
 }
 
 int CrackBallScr::ballsDone() const {
-    return static_cast<int>(std::count_if(listBall.begin(), listBall.end(), [](const Ball& ball) { return ball.isDone; }));
+    return static_cast<int>(
+        std::count_if(listBall.begin(), listBall.end(), [](const Ball& ball) { return ball.isDone; }));
 }
 
 int CrackBallScr::checkTicket() const {
@@ -140,7 +141,8 @@ int CrackBallScr::checkNum() const {
 
 bool CrackBallScr::canPayForAnother() const {
     const auto me = Char::myCharz();
-    const int64_t chosen = std::count_if(listBall.begin(), listBall.end(), [](const Ball& ball) { return ball.isChosen; });
+    const int64_t chosen =
+        std::count_if(listBall.begin(), listBall.end(), [](const Ball& ball) { return ball.isChosen; });
     const int64_t money = typePrice == PAID_IN_GOLD ? me->xu : me->checkLuong();
     return chosen < numTicket || money >= price * (chosen - numTicket + 1);
 }

@@ -72,7 +72,8 @@ std::string Info_RadaScr::detailText() const {
         }
         if (bonuses.empty())
             return details;
-        const std::string heading = tier == 0 ? std::string(mResources::unlock) : text::concat(mResources::equip, " Lv.", tier);
+        const std::string heading =
+            tier == 0 ? std::string(mResources::unlock) : text::concat(mResources::equip, " Lv.", tier);
         details += "\n|6|2|--" + heading + "--" + bonuses;
     }
 }

@@ -98,7 +98,8 @@ void MoneyCharge::paint(mGraphics& g) {
     GameScr::resetTranslate(g);
     PopUp::paintPopUp(g, box.x, box.y, box.w, box.h, -1, true);
     for (int i = 0; i < strPaint.size(); ++i)
-        mFont::tahoma_7b_dark.drawString(g, strPaint[i], box.center().x, box.y + MARGIN + LINE_HEIGHT * i, mFont::CENTER);
+        mFont::tahoma_7b_dark.drawString(g, strPaint[i], box.center().x, box.y + MARGIN + LINE_HEIGHT * i,
+                                         mFont::CENTER);
     tfSerial->paint(g);
     tfCode->paint(g);
     GameScr::resetTranslate(g);
@@ -108,7 +109,8 @@ void MoneyCharge::paint(mGraphics& g) {
 void MoneyCharge::perform(int idAction, const ActionParam&) {
     if (idAction == SEND) {
         if (tfSerial->text.empty() || tfCode->text.empty()) {
-            GameCanvas::gI().startOKDlg(tfSerial->text.empty() ? mResources::serial_blank : mResources::card_code_blank);
+            GameCanvas::gI().startOKDlg(tfSerial->text.empty() ? mResources::serial_blank
+                                                               : mResources::card_code_blank);
             return;
         }
         Service::gI().sendCardInfo(tfSerial->text, tfCode->text);

@@ -43,8 +43,8 @@ enum Picture {
     CARD_BAR,
     EMPTY_SLOT,
     IN_USE_BADGE,
-    IN_USE_FRAMES, ///< 28 x 28.
-    FOCUS_FRAMES,  ///< 30 x 30.
+    IN_USE_FRAMES,  ///< 28 x 28.
+    FOCUS_FRAMES,   ///< 30 x 30.
     SPARKLE_FRAMES, ///< 11 x 11.
     PICTURE_COUNT,
 };
@@ -284,7 +284,8 @@ void RadarScr::paintFocusCard(mGraphics& g, Point origin, Info_RadaScr& card) co
     card.paintPreview(g, {preview.center().x, preview.bottom() - 14});
     GameScr::resetTranslate(g);
     if (card.level > 0)
-        mFont::tahoma_7b_white.drawString(g, text::concat("Lv.", card.level), preview.x + 4, preview.y + 2, mFont::LEFT);
+        mFont::tahoma_7b_white.drawString(g, text::concat("Lv.", card.level), preview.x + 4, preview.y + 2,
+                                          mFont::LEFT);
     mFont::tahoma_7_white.drawString(g, text::concat(card.amount, "/", card.max_amount), preview.center().x,
                                      bar.y - LINE_HEIGHT - 1, mFont::CENTER);
     paintBar(g, pictures->image[CARD_BAR], bar, card.amount, card.max_amount);
@@ -301,7 +302,8 @@ void RadarScr::paintDetail(mGraphics& g, Point origin) const {
 
 void RadarScr::paintSlot(mGraphics& g, Rect box, int slot) const {
     const auto card = cardAt(slot);
-    paintCentred(g, pictures->image[card ? std::clamp<int>(FIRST_RANK + card->rank, FIRST_RANK, LAST_RANK) : EMPTY_SLOT], box);
+    paintCentred(
+        g, pictures->image[card ? std::clamp<int>(FIRST_RANK + card->rank, FIRST_RANK, LAST_RANK) : EMPTY_SLOT], box);
     if (card) {
         SmallImage::drawSmallImage(g, card->idIcon, box.center().x, box.center().y, 0, CENTRE);
         if (card->level == 0)

@@ -15,8 +15,8 @@ protected:
     FontTest() : ClientTest({.screen = {400, 100}}) { mGraphics::shared().zoomLevel = 2; }
 
     /// The device pixels that a white text covers.
-    Rect inkOf(std::string_view text, int align = mFont::LEFT) {
-        draw([&](mGraphics& g) { mFont::tahoma_7b_white.drawString(g, text, 100, 20, align); });
+    Rect inkOf(std::string_view text, int align = mFont::LEFT, mFont font = mFont::tahoma_7b_white) {
+        draw([&](mGraphics& g) { font.drawString(g, text, 100, 20, align); });
         const engine::Bitmap picture = engine().graphics().capture();
         int left = 400, top = 100, right = 0, bottom = 0;
         for (int y = 0; y < 100; ++y) {
@@ -55,6 +55,18 @@ TEST_F(FontTest, TextIsAlignedOnePixelLeftOfXOnOneBaseline) {
     EXPECT_EQ(marked.bottom(), left.bottom());
     EXPECT_LT(marked.y, left.y - 4);
     EXPECT_NEAR(inkOf("HH\nHH").bottom(), left.bottom() + 2 * mFont::tahoma_7b_white.getHeight(), 2);
+}
+
+TEST_F(FontTest, SmallTextSitsInTheMiddleOfItsLineAtEveryZoom) {
+    constexpr mFont font = mFont::tahoma_7_white;
+    for (const int zoom : {1, 2, 3}) {
+        mGraphics::shared().zoomLevel = zoom;
+        const Rect ink = inkOf("H", mFont::LEFT, font);
+        const int above = ink.y - 20 * zoom;
+        const int below = (20 + font.getHeight()) * zoom - ink.bottom();
+        EXPECT_GE(above, zoom) << "zoom " << zoom;
+        EXPECT_NEAR(above, below, zoom + 2) << "zoom " << zoom;
+    }
 }
 
 TEST_F(FontTest, TheBlackSquareIsSolid) {

@@ -128,15 +128,22 @@ struct Ink {
     int edgeWidth = 1;
 };
 
+/// From the y that a caller gives to the top of the label, in game pixels.
+int dropOf(const Look& look, int zoom) {
+    const int yAddFont = zoom >= 2 ? 1 : 0;
+    // The small text's lift suits a face with blank room above its letters. Ours has none, so it is added here.
+    const int headroom = look.face == REGULAR && look.yAdd > 0 ? 2 - yAddFont : 0;
+    return yAddFont - look.yAdd + headroom;
+}
+
 void drawLabel(mGraphics& g, const Look& look, std::string_view text, Point at, int align, Ink ink) {
     Faces& faces = Faces::gI();
     engine::Font* font = faces.of(look.face).font;
     if (!font)
         return;
-    const int yAddFont = faces.zoom() >= 2 ? 1 : 0;
     const LabelStyle style{engine::colorOf(ink.color), alignmentOf(align), ink.edge, engine::colorOf(ink.edgeColor),
                            ink.edgeWidth * faces.zoom()};
-    g.drawString(text, at.x - 1, at.y - look.yAdd + yAddFont, *font, style);
+    g.drawString(text, at.x - 1, at.y + dropOf(look, faces.zoom()), *font, style);
 }
 
 } // namespace

@@ -3,6 +3,20 @@
 #include "sandbox/Downloads.h"
 #include "sandbox/GameData.h"
 #include "sandbox/Login.h"
+#include "sandbox/belongings/Capsules.h"
+#include "sandbox/belongings/Growth.h"
+#include "sandbox/belongings/Inventory.h"
+#include "sandbox/belongings/Market.h"
+#include "sandbox/belongings/Pets.h"
+#include "sandbox/belongings/Shops.h"
+#include "sandbox/belongings/Workshop.h"
+#include "sandbox/company/Clans.h"
+#include "sandbox/company/Flags.h"
+#include "sandbox/company/Neighbours.h"
+#include "sandbox/company/Trades.h"
+#include "sandbox/shows/Fair.h"
+#include "sandbox/shows/Scenery.h"
+#include "sandbox/shows/Voyages.h"
 #include "sandbox/world/Announcements.h"
 #include "sandbox/world/Bosses.h"
 #include "sandbox/world/Chat.h"
@@ -61,8 +75,22 @@ void installTopics(Server& server) {
     installSpells(server);
 
     // Belongings, trade and company
+    installInventory(server);
+    installPets(server);
+    installGrowth(server);
+    installShops(server);
+    installMarket(server);
+    installWorkshop(server);
+    installCapsules(server);
+    installNeighbours(server);
+    installTrades(server);
+    installClans(server);
+    installFlags(server);
 
     // Scenery and side shows
+    installScenery(server);
+    installVoyages(server);
+    installFair(server);
 }
 
 } // namespace sandbox

@@ -43,6 +43,11 @@ void drawLottery(Server& server, Player& player) {
 } // namespace
 
 void installAnnouncements(Server& server) {
+    server.enteredGame.listen([](Player& player) {
+        Packet pages = Packet(Cmd::GAME_INFO).i8(2);
+        pages.i16(1).utf("Chào mừng").utf("Gõ help vào khung chat để xem máy chủ này làm được những gì.");
+        player.send(pages.i16(2).utf("Hội làng").utf("Hội chợ mở ở cuối mỗi làng.\nHãy thử vận may với vòng quay!"));
+    });
     onChatWord(server, "ticker", [](Player& player, const std::string& line) {
         player.send(
             Packet(Cmd::CHAT_VIP).utf(line.empty() ? "!Hội làng đã mở, mời mọi người cùng xem pháo hoa" : line));

@@ -1,5 +1,6 @@
 #include "sandbox/world/Npcs.h"
 
+#include "sandbox/world/Chat.h"
 #include "sandbox/world/Maps.h"
 #include "sandbox/world/Presence.h"
 
@@ -127,6 +128,12 @@ void onNpcTapped(Server& server, int npc, std::function<void(Player&)> answer) {
 
 void onPlainMenuChoice(Server& server, int npc, PlainMenuAnswer answer) {
     server.state<Npcs>().plainAnswers[npc] = std::move(answer);
+}
+
+void answerChatWord(Server& server, std::string word, int npc) {
+    onChatWord(server, std::move(word), [&server, npc](Player& player, const std::string&) {
+        offer(server, player, npc, firstMenuOf(server, npc));
+    });
 }
 
 void placeNpc(Server& server, int npc, int map, int x) {

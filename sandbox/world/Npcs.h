@@ -27,6 +27,8 @@ Menu& firstMenuOf(Server& server, int npc);
 void onNpcTapped(Server& server, int npc, std::function<void(Player&)> answer);
 /// For the choice in a plain menu (33 or 57), or in one of its sub-menus.
 void onPlainMenuChoice(Server& server, int npc, PlainMenuAnswer answer);
+/// A chat word that opens the NPC's first menu, wherever the speaker is.
+void answerChatWord(Server& server, std::string word, int npc);
 /// Stands an NPC on the ground of a map.
 void placeNpc(Server& server, int npc, int map, int x);
 

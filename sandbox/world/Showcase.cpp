@@ -120,8 +120,7 @@ void installShowcase(Server& server) {
     };
     for (const int village : VILLAGES)
         placeNpc(server, SHOWCASE_NPC, village, 120);
-    onChatWord(server, "widgets",
-               [&](Player& player, const std::string&) { offer(server, player, SHOWCASE_NPC, first); });
+    answerChatWord(server, "widgets", SHOWCASE_NPC);
 
     onPlainMenuChoice(server, SHOWCASE_NPC, repeatMenuRow);
     server.on(Cmd::OPEN_MENU_ID, repeatMenuId);

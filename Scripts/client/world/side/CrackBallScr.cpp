@@ -1,5 +1,6 @@
 #include "client/world/side/CrackBallScr.h"
 
+#include "client/Mod/ModFunc.h"
 #include "client/frame/GameCanvas.h"
 #include "client/frame/Key.h"
 #include "client/frame/mScreen.h"
@@ -115,6 +116,7 @@ void CrackBallScr::endGame() {
     auto& screen = GameScr::gI();
     isAutoCrackBall = screen.isPaintOther = screen.isZerathXuatHien = false;
     autoPlay.cancel();
+    ModFunc::GI().isAutoVQMM = false;
 }
 
 Point CrackBallScr::circlePoint(int place) const {

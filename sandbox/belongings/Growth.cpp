@@ -1,0 +1,157 @@
+#include "sandbox/belongings/Growth.h"
+
+#include "sandbox/belongings/Inventory.h"
+#include "sandbox/belongings/Pets.h"
+#include "sandbox/world/Maps.h"
+#include "sandbox/world/Npcs.h"
+
+namespace sandbox {
+namespace {
+
+enum Stat { HP, MP, DAMAGE, ARMOUR, CRITICAL };
+enum IntrinsicEvent { CURRENT, LIST };
+constexpr int HP_PER_STEP = 20;
+constexpr int ROLL_PRICE = 10'000;
+constexpr int REWARD_GEMS = 20;
+
+struct IntrinsicKind {
+    const char* name;
+    int icon;
+    int low, high;
+};
+constexpr FixedTable<IntrinsicKind, 3> INTRINSICS{
+    {{"Chí mạng", 719, 5, 10}, {"Sức đánh", 568, 5, 25}, {"Hồi phục", 567, 10, 30}}};
+
+struct Achievement {
+    const char* title;
+    const char* goal;
+    bool isReached;
+};
+constexpr FixedTable<Achievement, 3> ACHIEVEMENTS{{{"Bước đầu tiên", "Rời khỏi nhà", true},
+                                                   {"Chăm chỉ", "Luyện tập 10 giờ", true},
+                                                   {"Đi khắp nơi", "Ghé thăm cả ba hành tinh", false}}};
+
+struct Growth {
+    int intrinsic = 1;
+    int percent = 5;
+    FixedTable<bool, ACHIEVEMENTS.size()> isClaimed{};
+};
+
+int64_t costOfStep(const Player& who, int stat) {
+    switch (stat) {
+    case HP:
+        return who.baseHp + 1000;
+    case MP:
+        return who.baseMp + 1000;
+    case DAMAGE:
+        return who.baseDamage * 100LL;
+    case ARMOUR:
+        return (who.baseArmour + 5) * 100'000LL;
+    default:
+        return 50'000'000;
+    }
+}
+
+/// All the steps or none.
+bool raise(Player& who, int stat, int steps) {
+    Player after = who;
+    for (int step = 0; step < steps; ++step) {
+        if ((after.potential -= costOfStep(after, stat)) < 0)
+            return false;
+        switch (stat) {
+        case HP:
+            after.maxHp = after.baseHp += HP_PER_STEP;
+            break;
+        case MP:
+            after.maxMp = after.baseMp += HP_PER_STEP;
+            break;
+        case DAMAGE:
+            after.damage = ++after.baseDamage;
+            break;
+        case ARMOUR:
+            ++after.baseArmour;
+            break;
+        default:
+            ++after.baseCritical;
+        }
+    }
+    who = after;
+    return true;
+}
+
+void onPotential(bool isForPet, Player& player, Reader& reader) {
+    const int stat = reader.readByte();
+    if (!raise(isForPet ? petOf(player, 0) : player, stat, reader.readShort()))
+        player.tell("Bạn không đủ tiềm năng");
+    player.send(isForPet ? petPacket(player, 0) : pointsPacket(player));
+}
+
+void sendIntrinsic(Player& player) {
+    const auto& growth = player.state<Growth>();
+    const IntrinsicKind& kind = INTRINSICS[growth.intrinsic];
+    player.send(
+        Packet(Cmd::SPEACIAL_SKILL, CURRENT).i16(kind.icon).utf(text::concat(kind.name, " +", growth.percent, '%')));
+}
+
+void listIntrinsics(Player& player) {
+    player.send(Packet(Cmd::SPEACIAL_SKILL, LIST)
+                    .i8(1)
+                    .utf("Nội\ntại")
+                    .list8(INTRINSICS, [](Packet& out, const IntrinsicKind& kind) {
+                        out.i16(kind.icon).utf(text::concat(kind.name, " +", kind.low, "% đến ", kind.high, '%'));
+                    }));
+}
+
+void roll(Server& server, Player& player) {
+    if (!charge(player, ROLL_PRICE))
+        return;
+    auto& growth = player.state<Growth>();
+    growth.intrinsic = server.random(0, INTRINSICS.size() - 1);
+    growth.percent = server.random(INTRINSICS[growth.intrinsic].low, INTRINSICS[growth.intrinsic].high);
+    sendIntrinsic(player);
+}
+
+void listAchievements(Player& player) {
+    Packet packet = Packet(Cmd::ARCHIVEMENT).i8(0).i8(ACHIEVEMENTS.size());
+    for (int i = 0; const Achievement& goal : ACHIEVEMENTS)
+        packet.utf(goal.title)
+            .utf(goal.goal)
+            .i16(REWARD_GEMS)
+            .flag(goal.isReached)
+            .flag(player.state<Growth>().isClaimed[i++]);
+    player.send(packet);
+}
+
+void claim(Player& player, Reader& reader) {
+    const int index = reader.readByte();
+    if (!ACHIEVEMENTS.has(index) || !ACHIEVEMENTS[index].isReached ||
+        std::exchange(player.state<Growth>().isClaimed[index], true))
+        return;
+    player.gems += REWARD_GEMS;
+    player.send(moneyPacket(player));
+    player.send(Packet(Cmd::ARCHIVEMENT).i8(1).i8(index));
+}
+
+} // namespace
+
+void installGrowth(Server& server) {
+    server.on({Cmd::SUB_COMMAND, Cmd::POTENTIAL_UP}, std::bind_front(onPotential, false));
+    server.on({Cmd::SUB_COMMAND, Cmd::PET_POTENTIAL_UP}, std::bind_front(onPotential, true));
+    server.on(Cmd::ARCHIVEMENT, claim);
+    server.enteredGame.listen(sendIntrinsic);
+
+    const Menu confirmation{"Mở nội tại mới với giá 10.000 vàng?",
+                            {{"Mở\nnội tại", std::bind_front(roll, std::ref(server))}, {"Từ chối"}}};
+    // The automation counts on the place of the third row.
+    addNpc(server, MASTER, {"Thầy Tùng", {52, 53, 54}}, "Mỗi người đều có một nội tại riêng.").rows = {
+        {"Xem các\nnội tại", listIntrinsics},
+        {"Thành tích", listAchievements},
+        {"Mở\nnội tại", [&server, confirmation](Player& player) { offer(server, player, MASTER, confirmation); }},
+    };
+    server.on(Cmd::SPEACIAL_SKILL,
+              [&server](Player& player, Reader&) { offer(server, player, MASTER, firstMenuOf(server, MASTER)); });
+    for (const int village : VILLAGES)
+        placeNpc(server, MASTER, village, 840);
+}
+
+} // namespace sandbox

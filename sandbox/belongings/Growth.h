@@ -1,0 +1,12 @@
+#pragma once
+
+#include "sandbox/Server.h"
+
+namespace sandbox {
+
+/// Spending potential, rolling an intrinsic, and achievements, with the master in each village who deals in them.
+void installGrowth(Server& server);
+
+inline constexpr int MASTER = 5;
+
+} // namespace sandbox

@@ -1,0 +1,171 @@
+#include "sandbox/belongings/Shops.h"
+
+#include "sandbox/belongings/Inventory.h"
+#include "sandbox/world/Items.h"
+#include "sandbox/world/Maps.h"
+#include "sandbox/world/Npcs.h"
+
+namespace sandbox {
+namespace {
+
+enum ShopKind { ORDINARY = 0, TEACHING = 1, SPECIAL_CURRENCY = 3, RECEIVED_ITEMS = 4, PRICED_STOCK = 8 };
+enum Payment { GOLD = 0, GEMS = 1 };
+enum SaleStep { ASK_PRICE, ACCEPT_PRICE };
+constexpr int OPEN_BOX = 1;
+constexpr int SALE_PRICE = 500;
+constexpr int SHARD_PRICE = 5;
+
+struct Ware {
+    Item item;
+    int gold = 0;
+    int gems = 0;
+};
+
+struct Shelf {
+    std::string caption;
+    Table<Ware> wares;
+};
+
+struct Visit {
+    ShopKind kind = ORDINARY;
+    Table<Shelf> shelves;
+};
+
+Table<Shelf> shelvesFor(const Player& player, ShopKind kind) {
+    using namespace option;
+    const Shelf clothes{"Trang\nbị",
+                        {{{item::SHIRT + player.race, 1, {{ARMOUR, 12}}}, 5'000},
+                         {{item::TROUSERS + player.race, 1, {{HP, 150}}}, 5'000},
+                         {{item::GLOVES, 1, {{DAMAGE, 15}, {STAR_SLOTS, 2}}}, 40'000, 4},
+                         {{item::SHOES, 1, {{MP, 90}}}, 0, 3},
+                         {{item::RADAR, 1, {{CRITICAL, 2}, {DAYS_LEFT, 30}}}, 0, 12}}};
+    const Shelf sundries{
+        "Đồ\ndùng",
+        {{{item::BEAN, 1, {{RECOVERY, 300}}}, 200}, {{item::CAPSULE}, 0, 1}, {{item::STONE_SHARD}, 900, 2}}};
+    return kind == ORDINARY ? Table<Shelf>{clothes, sundries}
+                            : Table<Shelf>{kind == SPECIAL_CURRENCY ? clothes : sundries};
+}
+
+void writeWare(Packet& packet, const Ware& ware, ShopKind kind, const Art& art) {
+    packet.i16(ware.item.kind);
+    if (kind == TEACHING)
+        packet.i64(ware.gold * 1000LL);
+    else if (kind == SPECIAL_CURRENCY)
+        packet.i16(art.icon("shard")).i32(SHARD_PRICE);
+    else if (kind == RECEIVED_ITEMS)
+        packet.utf("Quà mừng hội làng");
+    else
+        packet.i32(ware.gold).i32(ware.gems);
+    if (kind == PRICED_STOCK)
+        packet.i32(ware.item.quantity);
+    writeOptions(packet, ware.item.options);
+    packet.flag(ware.item.kind == item::RADAR).flag(false); // It is new; it has no look to try on.
+}
+
+void sendShop(const Server& server, Player& player) {
+    const auto& visit = player.state<Visit>();
+    player.send(Packet(Cmd::SHOP).i8(visit.kind).list8(visit.shelves, [&](Packet& out, const Shelf& shelf) {
+        out.utf(shelf.caption).list8(shelf.wares, [&](Packet& row, const Ware& ware) {
+            writeWare(row, ware, visit.kind, server.art);
+        });
+    }));
+}
+
+bool payInShards(Player& player, int count) {
+    for (int slot = 0; slot < player.bag.size(); ++slot) {
+        if (player.bag[slot] && player.bag[slot]->kind == item::STONE_SHARD && player.bag[slot]->quantity >= count) {
+            take(player.bag, slot, count);
+            return true;
+        }
+    }
+    player.tell("Bạn không đủ mảnh đá vụn");
+    return false;
+}
+
+/// These two kinds name a ware by its row, and it leaves the shelf.
+void takeRow(Server& server, Player& player, int action, int row) {
+    enum { TAKE, DISCARD, TAKE_ALL };
+    auto& visit = player.state<Visit>();
+    Table<Ware> left;
+    for (int i = 0; const Ware& ware : visit.shelves[0].wares) {
+        const bool isMeant = i++ == row || action == TAKE_ALL;
+        const bool isGift = visit.kind == RECEIVED_ITEMS;
+        const bool leaves = isMeant && (isGift ? action == DISCARD || give(server, player, ware.item)
+                                               : charge(player, ware.gold, ware.gold > 0 ? 0 : ware.gems) &&
+                                                     give(server, player, ware.item));
+        if (!leaves)
+            left.push_back(ware);
+    }
+    visit.shelves[0].wares = left;
+    sendShop(server, player);
+}
+
+void onBuy(Server& server, Player& player, Reader& reader) {
+    const int payment = reader.readByte();
+    const int id = reader.readShort();
+    const int count = reader.available() > 0 ? std::max<int>(1, reader.readShort()) : 1;
+    const auto& visit = player.state<Visit>();
+    if (visit.kind == RECEIVED_ITEMS || visit.kind == PRICED_STOCK)
+        return takeRow(server, player, payment, id);
+    for (const Shelf& shelf : visit.shelves) {
+        for (const Ware& ware : shelf.wares) {
+            if (ware.item.kind != id)
+                continue;
+            const int pieces = server.catalog.items.at(id).stacks ? count : 1;
+            const bool inGems = ware.gold == 0 || (payment == GEMS && ware.gems > 0);
+            const bool isPaid = visit.kind == SPECIAL_CURRENCY ? payInShards(player, SHARD_PRICE * pieces)
+                                : inGems                       ? charge(player, 0, ware.gems * pieces)
+                                                               : charge(player, int64_t{ware.gold} * pieces);
+            if (isPaid && give(server, player, {id, pieces, ware.item.options}))
+                player.tell("Đã mua " + server.catalog.items.at(id).name);
+        }
+    }
+}
+
+void onSale(Server& server, Player& player, Reader& reader) {
+    const int step = reader.readByte();
+    const int where = reader.readByte();
+    const int index = reader.readShort();
+    Slots& slots = where == 0 ? player.worn : player.bag;
+    const auto item = slots.valueOr(index);
+    if (!item)
+        return;
+    const int price = SALE_PRICE * item->quantity;
+    if (step == ASK_PRICE) {
+        const std::string& name = server.catalog.items.at(item->kind).name;
+        return player.send(
+            Packet(Cmd::ITEM_SALE).i8(where).i16(index).utf(text::concat("Bán ", name, " lấy ", price, " vàng?")));
+    }
+    slots[index].reset();
+    player.gold += price;
+    player.send(moneyPacket(player));
+    sendBelongings(player);
+}
+
+} // namespace
+
+void installShops(Server& server) {
+    server.on(Cmd::ITEM_BUY, std::bind_front(onBuy, std::ref(server)));
+    server.on(Cmd::ITEM_SALE, std::bind_front(onSale, std::ref(server)));
+
+    const auto shop = [&server](std::string caption, ShopKind kind) {
+        return MenuRow{std::move(caption), [&server, kind](Player& player) {
+                           player.state<Visit>() = {kind, shelvesFor(player, kind)};
+                           sendShop(server, player);
+                       }};
+    };
+    const auto box = [](std::string caption, bool isOfClan) {
+        return MenuRow{std::move(caption),
+                       [isOfClan](Player& player) { player.send(Packet(Cmd::BOX, OPEN_BOX).flag(isOfClan)); }};
+    };
+    addNpc(server, MERCHANT, {"Chị Nhài", {55, 56, 57}}, "Hàng mới về, em xem thử nhé?").rows = {
+        shop("Cửa hàng", ORDINARY),       shop("Học nghề", TEACHING),    shop("Đổi đá", SPECIAL_CURRENCY),
+        shop("Nhận quà", RECEIVED_ITEMS), shop("Mua lại", PRICED_STOCK), box("Rương đồ", false),
+        box("Rương\nbang hội", true),
+    };
+    for (const int village : VILLAGES)
+        placeNpc(server, MERCHANT, village, 720);
+    answerChatWord(server, "shop", MERCHANT);
+}
+
+} // namespace sandbox

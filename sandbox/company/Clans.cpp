@@ -1,0 +1,296 @@
+#include "sandbox/company/Clans.h"
+
+#include "sandbox/company/Neighbours.h"
+
+#include <algorithm>
+#include <ctime>
+#include <deque>
+
+namespace sandbox {
+namespace {
+
+enum Role { EXPELLED = -1, LEADER, CO_LEADER, PLAIN };
+enum NoteType { CHAT, PEA_REQUEST, JOIN_REQUEST };
+enum Edit { ICONS_FOR_NEW_CLAN = 1, CREATE, ICONS_FOR_CHANGE, CHANGE };
+constexpr int NO_CLAN = -1;
+constexpr int CAPACITY = 10;
+constexpr int PEAS_ASKED = 5;
+constexpr int FOUNDED = 1'700'000'000;
+constexpr FixedTable ICON_NAMES{"Cờ lửa", "Cờ biển", "Cờ rừng"};
+
+struct Member {
+    Player* who = nullptr;
+    int role = PLAIN;
+};
+
+struct Note {
+    int id = 0;
+    NoteType type = CHAT;
+    Member author;
+    std::string line;
+    int peas = 0;
+};
+
+struct Clan {
+    int id = 0;
+    std::string name;
+    std::string slogan;
+    int icon = 0;
+    Table<Member> members;
+    /// The newest first.
+    std::deque<Note> board;
+
+    auto find(const Player& who) { return std::ranges::find(members, &who, &Member::who); }
+};
+
+struct Clans {
+    std::map<int, Clan> byId;
+    int nextId = 1;
+};
+
+void writeHead(Packet& packet, const Clan& clan) {
+    const auto leader = std::ranges::min_element(clan.members, {}, &Member::role);
+    packet.i32(clan.id).utf(clan.name).utf(clan.slogan).i8(clan.icon).utf("1,5 Tr");
+    packet.utf(leader == clan.members.end() ? "" : leader->who->name).i8(clan.members.size()).i8(CAPACITY);
+}
+
+Packet& writeMember(Packet& packet, const Member& member) {
+    const Player& who = *member.who;
+    packet.i32(who.id).i16(who.look.head).i16(-1).i16(who.look.leg).i16(who.look.body).utf(who.name).i8(member.role);
+    return packet.utf(text::concat(who.power / 1000, " k")).i32(12).i32(7).i32(40); // Peas given and received; points.
+}
+
+void writeNote(Packet& packet, const Note& note) {
+    packet.i8(note.type).i32(note.id).i32(note.author.who->id).utf(note.author.who->name).i8(note.author.role);
+    packet.i32(std::time(nullptr) - 1'000'000'000);
+    if (note.type == CHAT)
+        packet.utf(note.line).i8(0);
+    else if (note.type == PEA_REQUEST)
+        packet.i8(note.peas).i8(PEAS_ASKED).flag(note.peas == 0);
+}
+
+class ClanHouse {
+public:
+    explicit ClanHouse(Server& server) : server_(server), clans_(server.state<Clans>()) {}
+
+    Clan* find(int id) const { return clans_.byId.contains(id) ? &clans_.byId.at(id) : nullptr; }
+
+    Clan& found(Player& leader, std::string name, int icon) const {
+        const int id = clans_.nextId++;
+        leader.clanId = id;
+        return clans_.byId[id] = {id, std::move(name), "Cùng nhau luyện tập", icon, {{&leader, LEADER}}};
+    }
+
+    void furnish(Player& leader) const {
+        const auto& figures = neighbours(server_);
+        Clan& clan = found(leader, "Hội " + leader.name, 0);
+        clan.members.push_back({figures[1], CO_LEADER});
+        clan.members.push_back({figures[2], PLAIN});
+        post(clan, {.type = CHAT, .author = clan.members[1], .line = "Tối nay cả hội đi săn nhé"});
+        post(clan, {.type = PEA_REQUEST, .author = clan.members[2], .peas = 1});
+        post(clan, {.type = JOIN_REQUEST, .author = {figures[3]}});
+    }
+
+    void sendOwn(const Player& player) const {
+        Clan* clan = find(player.clanId);
+        if (!clan)
+            return player.send(Packet(Cmd::CLAN_INFO).i32(NO_CLAN));
+        Packet packet(Cmd::CLAN_INFO);
+        writeHead(packet, *clan);
+        packet.i8(clan->find(player)->role).i32(120).i8(2); // Points and level.
+        packet.each(clan->members,
+                    [](Packet& out, const Member& member) { writeMember(out, member).i32(6).i32(FOUNDED); });
+        player.send(packet.list8(clan->board, writeNote));
+    }
+
+    void onSearch(Player& player, Reader& reader) const {
+        const std::string wanted = reader.readUTF();
+        Table<const Clan*> hits;
+        for (const auto& [id, clan] : clans_.byId) {
+            if (text::contains(clan.name, wanted) && !clan.members.empty())
+                hits.push_back(&clan);
+        }
+        player.send(Packet(Cmd::CLAN_SEARCH).list8(hits, [](Packet& out, const Clan* clan) {
+            writeHead(out, *clan);
+            out.i32(FOUNDED);
+        }));
+    }
+
+    void onMembers(Player& player, Reader& reader) const {
+        if (const Clan* clan = find(reader.readInt()))
+            player.send(Packet(Cmd::CLAN_MEMBER).list8(clan->members, [](Packet& out, const Member& member) {
+                writeMember(out, member).i32(FOUNDED);
+            }));
+    }
+
+    void onEdit(Player& player, Reader& reader) const {
+        const int edit = reader.readByte();
+        if (edit == ICONS_FOR_NEW_CLAN || edit == ICONS_FOR_CHANGE) {
+            int id = 0;
+            return player.send(
+                Packet(Cmd::CLAN_CREATE_INFO).i8(edit).list8(ICON_NAMES, [&](Packet& out, const char* name) {
+                    out.i8(id++).utf(name).i32(10'000).i32(0);
+                }));
+        }
+        const int icon = reader.readUnsignedByte();
+        std::string line = reader.readUTF();
+        if (Clan* clan = find(player.clanId); clan && edit == CHANGE) {
+            clan->icon = icon;
+            clan->slogan = line.empty() ? clan->slogan : line;
+            refresh(*clan);
+        } else if (!clan && edit == CREATE) {
+            refresh(found(player, std::move(line), icon));
+        }
+    }
+
+    void onIcon(Player& player, Reader& reader) const {
+        if (const int id = reader.readUnsignedByte(); ICON_NAMES.has(id))
+            player.send(Packet(Cmd::CLAN_IMAGE).i8(id).i8(1).i16(server_.art.icon(text::concat("clan", id))));
+    }
+
+    void onNote(Player& player, Reader& reader) const {
+        const int type = reader.readByte();
+        Clan* own = find(player.clanId);
+        if (own && (type == CHAT || type == PEA_REQUEST)) {
+            post(*own,
+                 {.type = NoteType(type), .author = *own->find(player), .line = type == CHAT ? reader.readUTF() : ""});
+        } else if (Clan* wanted = !own && type == JOIN_REQUEST ? find(reader.readInt()) : nullptr) {
+            // A figure lets everybody in.
+            if (!wanted->members.empty() && wanted->members[0].who->connection)
+                post(*wanted, {.type = JOIN_REQUEST, .author = {&player}});
+            else
+                admit(*wanted, player);
+        }
+    }
+
+    void onDonation(Player& player, Reader& reader) const {
+        if (Note* note = noteFor(player, reader.readInt(), PEA_REQUEST); note && note->peas < PEAS_ASKED) {
+            ++note->peas;
+            announce(*find(player.clanId), *note);
+        }
+    }
+
+    void onJoinAnswer(Player& player, Reader& reader) const {
+        Note* note = noteFor(player, reader.readInt(), JOIN_REQUEST);
+        if (!note)
+            return;
+        const bool isAccepted = reader.readByte() == 0;
+        note->type = CHAT;
+        note->line = isAccepted ? "Đã được nhận vào bang" : "Đã bị từ chối";
+        if (isAccepted)
+            admit(*find(player.clanId), *note->author.who);
+        else
+            refresh(*find(player.clanId));
+    }
+
+    void onRole(Player& player, Reader& reader) const {
+        Clan* clan = find(player.clanId);
+        Player* other = server_.findPlayer(reader.readInt());
+        if (!clan || !other || clan->find(*other) == clan->members.end() ||
+            clan->find(player)->role >= clan->find(*other)->role)
+            return;
+        const int role = reader.readByte();
+        if (role == EXPELLED)
+            return dismiss(*clan, *other);
+        if (role == LEADER)
+            clan->find(player)->role = PLAIN;
+        clan->find(*other)->role = role;
+        refresh(*clan);
+    }
+
+    void onLeave(Player& player, Reader&) const {
+        if (Clan* clan = find(player.clanId))
+            dismiss(*clan, player);
+    }
+
+    void onInvitation(Player& player, Reader& reader) const {
+        enum { ASK, ACCEPT };
+        const int step = reader.readByte();
+        const int id = reader.readInt();
+        if (const Player* guest = step == ASK ? server_.findPlayer(id) : nullptr) {
+            inviteToClan(server_, player, *guest);
+        } else if (Clan* clan = step == ACCEPT ? find(id) : nullptr) {
+            onLeave(player, reader);
+            admit(*clan, player);
+        }
+    }
+
+private:
+    Note* noteFor(const Player& player, int id, NoteType type) const {
+        Clan* clan = find(player.clanId);
+        if (!clan)
+            return nullptr;
+        const auto note = std::ranges::find(clan->board, id, &Note::id);
+        return note != clan->board.end() && note->type == type ? &*note : nullptr;
+    }
+
+    void post(Clan& clan, Note note) const {
+        constexpr size_t BOARD_SIZE = 20;
+        note.id = clans_.nextId++;
+        clan.board.push_front(note);
+        clan.board.resize(std::min(clan.board.size(), BOARD_SIZE));
+        announce(clan, note);
+    }
+
+    static void announce(const Clan& clan, const Note& note) {
+        Packet packet(Cmd::CLAN_MESSAGE);
+        writeNote(packet, note);
+        for (const Member& member : clan.members)
+            member.who->send(packet);
+    }
+
+    void refresh(const Clan& clan) const {
+        for (const Member& member : clan.members) {
+            if (member.who->connection)
+                sendOwn(*member.who);
+        }
+    }
+
+    /// A figure may be on several clans' lists; its own clan stays what it was.
+    void admit(Clan& clan, Player& who) const {
+        if (clan.members.size() < CAPACITY && who.clanId == NO_CLAN && clan.find(who) == clan.members.end()) {
+            clan.members.push_back({&who, clan.members.empty() ? LEADER : PLAIN});
+            who.clanId = neighbours(server_).contains(&who) ? NO_CLAN : clan.id;
+        }
+        refresh(clan);
+    }
+
+    void dismiss(Clan& clan, Player& who) const {
+        clan.members.removeAt(static_cast<int>(clan.find(who) - clan.members.begin()));
+        who.clanId = NO_CLAN;
+        sendOwn(who);
+        refresh(clan);
+    }
+
+    Server& server_;
+    Clans& clans_;
+};
+
+} // namespace
+
+void installClans(Server& server) {
+    const ClanHouse house(server);
+    house.found(*neighbours(server)[0], "Gió Nam", 1);
+    server.characterCreated.listen(std::bind_front(&ClanHouse::furnish, house));
+    server.enteredGame.listen(std::bind_front(&ClanHouse::sendOwn, house));
+    server.on(Cmd::CLAN_SEARCH, std::bind_front(&ClanHouse::onSearch, house));
+    server.on(Cmd::CLAN_MEMBER, std::bind_front(&ClanHouse::onMembers, house));
+    server.on(Cmd::CLAN_CREATE_INFO, std::bind_front(&ClanHouse::onEdit, house));
+    server.on(Cmd::CLAN_IMAGE, std::bind_front(&ClanHouse::onIcon, house));
+    server.on(Cmd::CLAN_MESSAGE, std::bind_front(&ClanHouse::onNote, house));
+    server.on(Cmd::CLAN_DONATE, std::bind_front(&ClanHouse::onDonation, house));
+    server.on(Cmd::CLAN_JOIN, std::bind_front(&ClanHouse::onJoinAnswer, house));
+    server.on(Cmd::CLAN_REMOTE, std::bind_front(&ClanHouse::onRole, house));
+    server.on(Cmd::CLAN_LEAVE, std::bind_front(&ClanHouse::onLeave, house));
+    server.on(Cmd::CLAN_INVITE, std::bind_front(&ClanHouse::onInvitation, house));
+}
+
+void inviteToClan(Server& server, const Player& inviter, const Player& guest) {
+    if (const Clan* clan = ClanHouse(server).find(inviter.clanId))
+        guest.send(Packet(Cmd::CLAN_INVITE)
+                       .utf(text::concat(inviter.name, " mời bạn vào bang ", clan->name))
+                       .i32(clan->id)
+                       .i32(guest.id));
+}
+
+} // namespace sandbox

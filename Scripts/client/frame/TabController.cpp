@@ -40,6 +40,11 @@ void TabController::updateCharName(std::string_view name, bool reset) {
         text::format(reset || name.empty() ? "Tab {0}" : "Tab {0}\n[{1}]", ownTabNumber(), name);
 }
 
+Rect TabController::buttonBounds() {
+    const TabCommand& tab = button();
+    return {tab.x, tab.y, tab.w, tab.h};
+}
+
 void TabController::paint(mGraphics& g) {
     button().paint(g);
 }

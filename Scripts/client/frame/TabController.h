@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/platform/Ref.h"
+#include "client/platform/Types.h"
 
 #include <string_view>
 
@@ -17,6 +18,8 @@ public:
     /// Names this client's tab after its character, or after its number alone when `reset` or the name is empty.
     void updateCharName(std::string_view name, bool reset);
 
+    /// The button lies above every screen and takes its taps first.
+    Rect buttonBounds();
     void paint(mGraphics& g);
     /// Opens the menu when a tap ends on the button, and tells whether it did.
     bool isPointerHoldInTab();

@@ -2,6 +2,7 @@
 
 #include "client/frame/GameCanvas.h"
 #include "client/frame/Input.h"
+#include "client/frame/TabController.h"
 #include "client/login/LoginRecords.h"
 #include "client/login/LoginScr.h"
 #include "client/login/SavedAccounts.h"
@@ -26,6 +27,8 @@ enum Action { DELETE_ALL = 1001, KEEP = 1002, DELETE_ROW = 1003 };
 
 constexpr int SCROLL_PER_NOTCH = 24;
 constexpr int DRAG_SLACK = 2;
+/// How far around it the close box takes taps.
+constexpr int CLOSE_BOX_REACH = 4;
 constexpr Size FIELD_SIZE{150, 24};
 constexpr std::string_view LIST_IS_FULL = "Đã lưu tối đa 5 tài khoản!";
 
@@ -69,6 +72,9 @@ AccountManagerScreen::Layout::Layout(int scrollY) : scroll(scrollY) {
     const auto& canvas = GameCanvas::gI();
     panel = centredOnScreen(std::min(canvas.w - 10, 340), std::min(canvas.h - 10, 236));
     closeBox = {panel.right() - 24, panel.y + 6, 18, 18};
+    // On a phone this box is the only way out, and there the tab button lies on the panel's corner.
+    if (const Rect tab = TabController::gI().buttonBounds(); !tab.intersection(closeBox).empty())
+        closeBox.x = tab.x - closeBox.w - 2 * CLOSE_BOX_REACH;
     list = {panel.x + 4, panel.y + 32, panel.w - 8, panel.h - 68};
     addButton = {panel.center().x - 98, panel.bottom() - 30, 92, 24};
     deleteAllButton = addButton.moved({104, 0});
@@ -243,7 +249,7 @@ void AccountManagerScreen::updateListTaps() {
     auto& canvas = GameCanvas::gI();
     const auto& saved = SavedAccounts::gI();
     const Layout layout;
-    if (canvas.isTapIn(layout.closeBox.grown(4))) {
+    if (canvas.isTapIn(layout.closeBox.grown(CLOSE_BOX_REACH))) {
         canvas.serverScreen->switchToMe();
     } else if (canvas.isTapIn(layout.addButton)) {
         if (saved.isFull())

@@ -73,8 +73,11 @@ class Desktop:
         run = subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, capture_output=True, text=True, check=check)
         return run.stdout.strip()
 
-    def adopt_window(self):
-        self.window = wait_for("the window", lambda: self.xdotool("getactivewindow", check=False))
+    def adopt_window(self, program):
+        """The window manager may still name the window of a program that has ended."""
+        pid = str(program.process.pid)
+        wait_for("the window", lambda: self.xdotool("getactivewindow", "getwindowpid", check=False) == pid)
+        self.window = self.xdotool("getactivewindow")
 
     def _locate(self):
         """Finds the window's corner by putting the pointer there."""

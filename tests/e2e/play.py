@@ -51,7 +51,7 @@ class Play:
 
     def start(self):
         self.game = self.desktop.start([self.build / "kav"])
-        self.desktop.adopt_window()
+        self.desktop.adopt_window(self.game)
 
     def quit(self):
         self.desktop.key("alt+F4")

@@ -81,7 +81,8 @@ void ChatPopup::paint(mGraphics& g) {
         g.translate(0, -boxes.scr->cmy);
     }
     if (isClip) {
-        g.setClip(cx, cy + 1, width, ch - 17);
+        // The stars need the foot of the box; without them the last line does.
+        g.setClip(cx, cy + 1, width, ch - (maxStarSlot > 0 ? 17 : 4));
         g.translate(0, -boxes.cmyText);
     }
     paintLines(g, {.firstRow = LINE_HEIGHT, .ruleColor = 0, .ruleInset = 18, .fontOf = fontOnWhite});

@@ -14,8 +14,6 @@ def badge(colour, *shapes):
 
 
 PANEL_ICONS = {
-    526: outlined(circle(10, 10, 8, "sky"), path("M5 8Q8 3 11 7Q9 10 13 11Q14 16 9 15Q9 10 5 8Z", "lime")),
-    561: outlined(star(10, 10.5, 9, 4.2, "gold")),
     7223: outlined(circle(10, 10, 8, "amber"), star(10, 10.3, 5, 2.3, "white", stroke="none")),
     567: badge("blush", path("M10 17C0 10 4 1 10 7C16 1 20 10 10 17Z", "red")),
     569: badge("ice", path("M10 2Q20 15 10 17.5Q0 15 10 2Z", "blue")),
@@ -31,6 +29,11 @@ def generate(out):
 
     for number, shapes in PANEL_ICONS.items():
         icon(number, shapes)
+    icon(526, outlined(path("M4 38V18Q4 7 14 7H30Q40 7 40 18V38Z", "wood"), rect(4, 19, 36, 3, "gold"),
+                       rect(10, 7.5, 3, 30.5, "gold"), rect(31, 7.5, 3, 30.5, "gold"), rect(18.5, 17, 7, 9, "lemon", 2)),
+         size=44)
+    icon(561, outlined(rect(20, 4, 4, 38, "bark"), path("M8 8H35L41 13.5L35 19H8Z", "sand"),
+                       path("M36 22H9L3 27.5L9 33H36Z", "tan")), size=44)
     for i, colour in enumerate(FLAGS):
         icon(f"flag{i}", outlined(rect(3.5, 2, 1.8, 16.5, "wood"), path("M5 3Q10 1 17 6.5Q11 12 5 10.5Z", colour)))
     for i, colour in enumerate(("red", "blue", "green")):

@@ -15,9 +15,11 @@ TILE_SETS = {
 
 
 def turf(colour):
+    """Deep enough for the figures, which the client draws 12 pixels below the tile's top."""
     scallops = "q-3 4.5 -6 0" * 4
-    return (path(f"M0 0H24V7.5{scallops}Z", mix(colour, "ink", 0.35)) + path(f"M0 0H24V5{scallops}Z", colour)
-            + rect(0, 0, SIZE, 1.5, mix(colour, "white", 0.45)))
+    blades = stroke("M4 7l1 2l1.5-2.5M16 12l1 2l1.5-2.5", mix(colour, "ink", 0.15), 0.7)
+    return (path(f"M0 0H24V19.5{scallops}Z", mix(colour, "ink", 0.35)) + path(f"M0 0H24V17{scallops}Z", colour)
+            + rect(0, 0, SIZE, 1.5, mix(colour, "white", 0.45)) + blades)
 
 
 def rock(soil, grass, open_sides):
@@ -29,12 +31,12 @@ def rock(soil, grass, open_sides):
 
 
 def ledge(soil, grass, left_depth, right_depth):
-    return path(f"M0 0H24V{right_depth}Q12 17 0 {left_depth}Z", mix(soil, "ink", 0.15)) + turf(grass)
+    return path(f"M0 0H24V{right_depth}Q12 25 0 {left_depth}Z", mix(soil, "ink", 0.15)) + turf(grass)
 
 
 def bridge():
-    planks = (rect(x + 0.5, 0.5, 7, 6, "sand", 1.5) for x in (0, 8, 16))
-    return rect(0, 4, SIZE, 5, "bark") + outlined(*planks, colour="bark")
+    planks = (rect(x + 0.5, 0.5, 7, 17, "sand", 1.5) for x in (0, 8, 16))
+    return rect(0, 4, SIZE, 17, "bark") + outlined(*planks, colour="bark")
 
 
 def tile_set(soil, grass, blossom):
@@ -44,7 +46,7 @@ def tile_set(soil, grass, blossom):
         *(rock(soil, grass, open_sides) for open_sides in range(16)),
         bridge(),
         rect(0, 0, SIZE, SIZE, "blue", opacity=0.65),
-        ledge(soil, grass, 14, 14), ledge(soil, grass, 6, 14), ledge(soil, grass, 14, 6),
+        ledge(soil, grass, 24, 24), ledge(soil, grass, 18, 24), ledge(soil, grass, 24, 18),
         "",  # The client draws a waterfall itself.
         path("M5 24Q5 19 3 16Q8 18 9 22Q9 16 12 13Q14 18 13 22Q16 18 20 17Q17 20 17 24Z", leaf),
         stroke("M12 24V15M12 21Q15 18 17 19", leaf, 1.4) + petals + circle(12, 13, 1.6, "lemon"),

@@ -32,6 +32,11 @@ class Output:
         for zoom in ZOOM_LEVELS:
             self.rendering(f"res/x{zoom}/{name}.png", svg, zoom)
 
+    def unzoomed_picture(self, name, svg):
+        """One picture that has the same pixels at every zoom level."""
+        for zoom in ZOOM_LEVELS:
+            self.rendering(f"res/x{zoom}/{name}.png", svg, 1)
+
     def rendering(self, path, svg, zoom):
         """One picture file at one zoom level."""
         self._claim(path)

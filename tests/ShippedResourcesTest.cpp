@@ -72,7 +72,8 @@ TEST_F(ShippedResources, EveryPictureLoadsAtEachZoomLevelInProportion) {
             const auto picture = Image::find(text::concat("res/x", zoom, '/', name));
             ASSERT_TRUE(picture) << name << " at zoom " << zoom;
             expected = zoom == 1 ? Size{picture->w, picture->h} : expected;
-            EXPECT_EQ((Size{picture->w, picture->h}), (Size{expected.w * zoom, expected.h * zoom})) << name;
+            const int scale = name == "bg/fog0" ? 1 : zoom; // The fog is magnified when it is drawn.
+            EXPECT_EQ((Size{picture->w, picture->h}), (Size{expected.w * scale, expected.h * scale})) << name;
         }
     }
 }

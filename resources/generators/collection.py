@@ -26,7 +26,8 @@ def slot(colour):
 
 
 def frame(size, colour):
-    outlines = (rect(1, 1, size - 2, size - 2, "none", 5, stroke=colour, stroke_width=1.6, opacity=level) for level in (1, 0.7, 0.4, 0.7))
+    shades = (mix(colour, "white", share) for share in (0, 0.4, 0.8, 0.4))
+    outlines = (rect(1.2, 1.2, size - 2.4, size - 2.4, "none", 5, stroke=shade, stroke_width=2.2) for shade in shades)
     return strip(size, size, list(outlines))
 
 
@@ -48,7 +49,7 @@ def generate(out):
         slot("slate"),
         document(10, 10, outlined(circle(5, 5, 4.4, "green"), width=0.7), stroke("M3 5.2L4.5 6.7L7.2 3.6", "white", 1.2)),
         frame(28, "lime"),
-        frame(30, "lemon"),
+        frame(30, "gold"),
         strip(11, 11, [star(5.5, 5.5, size, size / 3.5, "white", 4) for size in (2, 3.5, 5.2, 3.5)]),
     ]
     for number, svg in enumerate(pictures):

@@ -46,12 +46,14 @@ def generate(out):
         "fire2": strip(8, 18, [place(0, 19, flame(length), rotate=-90) for length in (11, 17)]),
         "cham-tron1": document(4, 4, circle(2, 2, 1.6, "lemon", opacity=0.7)),
         "cham-tron2": document(8, 8, circle(4, 4, 3.8, "lemon", opacity=0.3), circle(4, 4, 2, "cream")),
-        "fog0": mist(287, 50, 0.45, [(40, 26, 90, 22), (140, 22, 80, 18), (230, 28, 90, 20)]),
         "fog1": mist(200, 60, 0.6, [(80, 32, 70, 24), (125, 26, 65, 20)]),
     }
     pictures |= {name: strip(size, size, [leaf(size, colour, turn) for turn in range(4)]) for name, (size, colour) in LEAVES.items()}
     for name, svg in pictures.items():
         out.picture(f"bg/{name}", svg)
+
+    # The client magnifies the fog itself.
+    out.unzoomed_picture("bg/fog0", mist(287, 50, 0.35, [(40, 26, 90, 22), (140, 22, 80, 18), (230, 28, 90, 20)]))
 
     for number, width in ((1, 14), (2, 24)):
         out.picture(f"mainImage/myTexture2dwater{number}", document(width, 3, rect(0, 0.5, width, 1.6, "white", 0.8, opacity=0.55)))

@@ -1,7 +1,7 @@
 """The background items that stand on the maps."""
 
 from palette import mix
-from svg import circle, document, ellipse, outlined, path, rect, stroke
+from svg import circle, document, ellipse, outlined, path, place, rect, strip, stroke
 
 
 def crown(*blobs):
@@ -40,7 +40,14 @@ def reeds():
     return document(64, 110, outlined(*blades))
 
 
+def blossom(colour):
+    petals = (place(8, 8, ellipse(0, -2.8, 1.9, 2.6, colour), rotate=72 * turn) for turn in range(5))
+    return place(0, 0, *petals, circle(8, 8, 1.3, "amber"))
+
+
 def generate(out):
+    # What falls in the New Year's weather.
+    out.picture("icons/11120", strip(16, 16, [blossom("pink"), blossom("lemon")]))
     bush = document(48, 22, crown((12, 18, 10), (36, 18, 10), (24, 14, 12)), circle(19, 11, 1.6, "pink"),
                     circle(33, 15, 1.6, "lemon"))
     for number, picture in enumerate((tree(), house(), fence(), lantern(), bush, reeds()), 1):

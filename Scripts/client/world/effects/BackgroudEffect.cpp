@@ -92,7 +92,7 @@ void BackgroudEffect::addEffect(int type) {
         file(make(type));
 }
 
-void BackgroudEffect::addWater(int /*colour*/, int y) {
+void BackgroudEffect::addWater(int y) {
     file(makeWater(y));
 }
 

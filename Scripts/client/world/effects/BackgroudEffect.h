@@ -48,7 +48,7 @@ public:
 
     /// Adds nothing in low graphics.
     static void addEffect(int type);
-    static void addWater(int colour, int y);
+    static void addWater(int y);
     static void clearImage();
     static bool isHaveRain();
 

@@ -6,7 +6,6 @@
 #include "client/world/effects/BackgroudEffect.h"
 #include "client/world/effects/BgItem.h"
 #include "client/world/items/ItemMap.h"
-#include "client/world/map/MapBackground.h"
 #include "client/world/map/TileMap.h"
 #include "client/world/screen/GameScr.h"
 
@@ -90,21 +89,6 @@ void paintColumnAs(mGraphics& g, const TileMap& map, const GameScr& screen, int 
         paintTile(g, map, tileAt(map, model, y), column * SIZE, y * SIZE);
 }
 
-int waterColour(int backgroundType) {
-    switch (backgroundType) {
-    case TileMap::TRAIDAT_DAORUA:
-        return 0xA5E1F7;
-    case TileMap::VORNA_DOINUI:
-        return 0x7BC56E;
-    case TileMap::VORNA_DAO:
-        return 0x56DEC5;
-    case TileMap::THE_HELL:
-        return 0xFF0000;
-    default:
-        return 0xFFFFFF;
-    }
-}
-
 } // namespace
 
 void TileMap::paintTilemap(mGraphics& g) {
@@ -143,7 +127,7 @@ void TileMap::paintOutTilemap(mGraphics& g) {
         paintFrame(g, water, canvas.gameTick % 8 / 4, x * size, top);
         if (yWater == 0) {
             yWater = top;
-            BackgroudEffect::addWater(waterColour(MapBackground::gI().typeBg), yWater + 15);
+            BackgroudEffect::addWater(yWater + 15);
         }
     });
     BackgroudEffect::paintWaterAll(g);

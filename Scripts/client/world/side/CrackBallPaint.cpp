@@ -24,6 +24,7 @@ namespace {
 constexpr int CENTRE = StaticObj::VCENTER_HCENTER;
 constexpr int BUTTON_SIZE = 28;
 constexpr int BAR_HEIGHT = 20;
+constexpr int ICON_AND_GAP = 30;
 constexpr Size PRIZE_PANEL{230, 40};
 constexpr int TICKS_PER_BEAM_FRAME = 3;
 
@@ -31,7 +32,7 @@ constexpr int TICKS_PER_BEAM_FRAME = 3;
 int paintAmount(mGraphics& g, const Ref<Image>& icon, std::string_view amount, mFont font, int x, int barY) {
     g.drawImage(icon, x + 8, barY + BAR_HEIGHT / 2, CENTRE);
     font.drawString(g, amount, x + 19, barY + 4, mFont::LEFT);
-    return x + font.getWidth(amount) + 30;
+    return x + font.getWidth(amount) + ICON_AND_GAP;
 }
 
 } // namespace
@@ -104,11 +105,14 @@ void CrackBallScr::paintPurse(mGraphics& g) const {
     x = paintAmount(g, icons.imgLuongKhoa, me->luongKhoaStr, owned, x, 0);
     paintAmount(g, icons.imgTicket, std::to_string(numTicket), owned, x, 0);
 
+    // No wider than its text, since the balls circle just below the top bar.
     const mFont spent = mFont::tahoma_7b_red;
+    const std::string money = text::concat(" -", cost());
+    const std::string tickets = text::concat(" -", checkTicket());
     g.setColor(0x009F84);
-    g.fillRect(0, BAR_HEIGHT, width, BAR_HEIGHT);
-    x = paintAmount(g, typePrice == 0 ? icons.imgXu : icons.imgLuong, text::concat(" -", cost()), spent, 4, BAR_HEIGHT);
-    paintAmount(g, icons.imgTicket, text::concat(" -", checkTicket()), spent, x, BAR_HEIGHT);
+    g.fillRect(0, BAR_HEIGHT, spent.getWidth(money) + spent.getWidth(tickets) + 2 * ICON_AND_GAP, BAR_HEIGHT);
+    x = paintAmount(g, typePrice == 0 ? icons.imgXu : icons.imgLuong, money, spent, 4, BAR_HEIGHT);
+    paintAmount(g, icons.imgTicket, tickets, spent, x, BAR_HEIGHT);
 }
 
 void CrackBallScr::paintPrizes(mGraphics& g) const {

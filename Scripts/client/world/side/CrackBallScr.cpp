@@ -76,9 +76,9 @@ void CrackBallScr::SetCrackBallScr(const Table<int>& ballPictures, int currency,
     yP = PANEL_START_Y;
     timeStart = mSystem::currentTimeMillis() + Res::random(1000, 2000);
 
-    screen.cmx = screen.cmxLim / 2;
     centre = {CIRCLE_X, screen.cmy + canvas.hh / 3 + 30};
     rO = canvas.hh < 123 ? canvas.hh / 3 + 10 : 50;
+    aimCamera();
     listBall.clear();
     for (const int picture : ballPictures) {
         Ball ball;
@@ -96,6 +96,16 @@ void CrackBallScr::SetCrackBallScr(const Table<int>& ballPictures, int currency,
     me->statusMe = Char::A_STAND;
     switchToMe();
     SoundMn::gI().hoisinh();
+}
+
+// At the middle of the map, or at the game itself on a map whose middle does not show it.
+void CrackBallScr::aimCamera() const {
+    auto& screen = GameScr::gI();
+    const int left = CIRCLE_X - rO;
+    screen.cmx = screen.cmxLim / 2;
+    if (!isColumnInView(left) || !isColumnInView(STANDPOINT.x))
+        screen.cmx = std::min(std::max((left + STANDPOINT.x - GameCanvas::gI().w) / 2, 0), screen.cmxLim);
+    screen.updateTileWindow();
 }
 
 void CrackBallScr::DoneCrackBallScr(Table<int> prizes) {

@@ -52,6 +52,7 @@ private:
     struct Pictures;
     void loadPictures();
 
+    void aimCamera() const;
     int ballsDone() const;
     bool canPayForAnother() const;
     bool isResultShown() const { return step > CHOOSING && yP == panelRestY(); }

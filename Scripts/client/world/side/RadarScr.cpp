@@ -170,7 +170,9 @@ void RadarScr::updateDetail() {
     cp->says = mFont::tahoma_7b_white.splitFontArray(text::trim(card->detailText()), box.w);
     cp->sayWidth = box.w;
     cp->cx = box.x;
-    cp->cy = box.y;
+    // A rule is drawn half a line above its row, so the text is lifted by a whole one.
+    cp->cy = box.y + LINE_HEIGHT;
+    cp->strY = LINE_HEIGHT;
     cp->lim = std::max(LINE_HEIGHT * cp->says.size() - box.h, 0);
     cmyText = 0;
 }
@@ -287,7 +289,7 @@ void RadarScr::paintFocusCard(mGraphics& g, Point origin, Info_RadaScr& card) co
         mFont::tahoma_7b_white.drawString(g, text::concat("Lv.", card.level), preview.x + 4, preview.y + 2,
                                           mFont::LEFT);
     mFont::tahoma_7_white.drawString(g, text::concat(card.amount, "/", card.max_amount), preview.center().x,
-                                     bar.y - LINE_HEIGHT - 1, mFont::CENTER);
+                                     preview.bottom() - LINE_HEIGHT, mFont::CENTER);
     paintBar(g, pictures->image[CARD_BAR], bar, card.amount, card.max_amount);
 }
 

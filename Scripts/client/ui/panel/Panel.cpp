@@ -108,6 +108,8 @@ bool Panel::isChatShown() const {
 void Panel::setType(Type newType) {
     const PanelKind& kind = panelKind(newType);
     leaveView(Leaving::Replaced);
+    if (isClose) // The list would have gone at the end of the slide.
+        Combine::gI().cleanCombine();
     type = newType;
     place();
     if (!kind.turnsInPlace || !isShow)

@@ -1,0 +1,161 @@
+#include "client/Mod/ModFunc.h"
+#include "client/ui/mResources.h"
+#include "ui/panel/PanelFixture.h"
+
+namespace kav {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ItemViews : public PanelFixture {
+protected:
+    /// An ordinary shop whose one tab sells stones for 900 gold or 2 gems.
+    static constexpr std::string_view STONE_SHOP = "00 01 0001 41 01 000A 00000384 00000002 00 00 00";
+};
+
+TEST_F(NarrowPanel, ATapOrALongPressSellsTheCellUnderThePointer) {
+    serveBag({{1, {STONE}}, {8, {SHARD}}});
+    serve(Cmd::SHOP, "00 01 0001 41 00");
+    tapTab(1);
+    tapBagSlot(panel(), 8);
+    choose(mResources::SALE);
+    pointerDown(rowPoint(panel(), WORN_SLOTS + 1, 2 * 29 + 14));
+    step(12);
+    pointerUp();
+    settle();
+    choose(mResources::SALE);
+    serve(Packet(Cmd::ITEM_SALE).i8(1).i16(8).utf("Bán nhé?"));
+    pressDialogButton("Có");
+    EXPECT_THAT(server.received(Cmd::ITEM_SALE),
+                ElementsAre(request(Cmd::ITEM_SALE, "00 01 0008"), request(Cmd::ITEM_SALE, "00 01 0008"),
+                            request(Cmd::ITEM_SALE, "01 01 0008")));
+}
+
+TEST_F(ItemViews, BuyingManyStopsAt999) {
+    serve(Cmd::SHOP, "03 01 0001 41 01 000A 0064 00000005 00 00 00");
+    for (const char* count : {"1000", "0", "20"}) {
+        tapRow(0);
+        choose("Mua Nhiều");
+        answer(count);
+    }
+    EXPECT_THAT(server.received(Cmd::ITEM_BUY), ElementsAre(request(Cmd::ITEM_BUY, "03 000A 0014")));
+}
+
+TEST_F(ItemViews, BuyingManyPaysInTheCurrencyOfItsEntry) {
+    serve(Cmd::SHOP, STONE_SHOP);
+    for (const auto& [entry, payload] : {std::pair{"ngọc/1", "01 000A 0003"}, {"vàng/1", "00 000A 0003"}}) {
+        tapRow(0);
+        choose(entry);
+        answer("3");
+        EXPECT_THAT(server.received(Cmd::ITEM_BUY), HasPayload(payload));
+    }
+}
+
+TEST_F(ItemViews, ATriedOnLookEndsWithItsShopEvenIfTheShopCameTwice) {
+    const int head = me().head;
+    const Packet shop =
+        Packet(Cmd::SHOP).raw(hex("00 01 0001 41 01 000C 00000001 00000000 00 00 01 001F FFFF FFFF FFFF"));
+    serve(shop);
+    tapRow(0);
+    ASSERT_EQ(me().head, 0x1F);
+    press(engine::Key::F2);
+    serve(shop);
+    press('v');
+    settle();
+    EXPECT_TRUE(panel().isShowing(Panel::TYPE_MODFUNC));
+    EXPECT_FALSE(canvas().panel2);
+    EXPECT_EQ(me().head, head);
+}
+
+TEST_F(ItemViews, TheBoxGivesOutOnlyTheItemThatWasChosen) {
+    serveBox({{22, {STONE}}});
+    serve(Cmd::BOX, "01 00");
+    tapRow(0, 130);
+    tapRow(3);
+    choose("Lấy ra");
+    tapRow(3);
+    serveBox({{22, {SHARD}}});
+    choose("Lấy ra");
+    EXPECT_THAT(server.received(Cmd::GET_ITEM), ElementsAre(request(Cmd::GET_ITEM, "00 16")));
+}
+
+TEST_F(ItemViews, ThePagedBagCountsOnBehindTheWornSlots) {
+    ModFunc::GI().isInventory = false;
+    serveBag({{20, {GLOVES}}});
+    open(Panel::TYPE_MAIN, Panel::INVENTORY_TAB);
+    tap({panel().xScroll + 130, panel().yScroll + 10});
+    settle();
+    tapRow(1 + WORN_SLOTS);
+    choose(mResources::USE);
+    EXPECT_THAT(server.received(Cmd::GET_ITEM), HasPayload("04 14"));
+}
+
+TEST_F(ItemViews, AStackIsConsignedByQuantityAndThenPrice) {
+    serve(Cmd::SHOP, "02 05 0000 01 00 0000 01 00 0000 01 00 0000 01 00"
+                     "0000 01 01 000A 0007 FFFFFFFF FFFFFFFF 00 00000005 01 00 00 00");
+    tapRow(second(), 0);
+    choose("vàng");
+    answer("6");
+    EXPECT_EQ(dialogText(), mResources::input_quantity_wrong);
+    pressDialogButton("OK");
+    answer("4");
+    answer("256");
+    EXPECT_THAT(server.received(Cmd::KIGUI), ElementsAre(request(Cmd::KIGUI, "00 0007 00 00000100 00000004")));
+}
+
+TEST_F(ItemViews, TheSecondPetHasMovesOfItsOwn) {
+    serveBag({{4, {GLOVES}}});
+    servePet(Cmd::PET2_INFO);
+    ASSERT_TRUE(panel().isShowing(Panel::TYPE_PET2_MAIN));
+    EXPECT_EQ(panel().cmx, 0);
+    tapRow(1);
+    choose("Bỏ ra");
+    tapBagSlot(second(), 4);
+    choose(mResources::MOVEFORPET);
+    EXPECT_THAT(server.received(Cmd::GET_ITEM),
+                ElementsAre(request(Cmd::GET_ITEM, "09 01"), request(Cmd::GET_ITEM, "08 04")));
+}
+
+class Combining : public PanelFixture {
+protected:
+    Combining() {
+        serveBag({{2, {GLOVES}}, {5, {STONE}}});
+        serve(opening());
+    }
+
+    static Packet opening() { return Packet(Cmd::COMBINNE, 0).utf("Chọn đồ").utf("Nâng cấp"); }
+
+    void list(int slot) {
+        tapBagSlot(second(), slot);
+        choose("");
+    }
+};
+
+TEST_F(Combining, TheButtonSendsTheSlotsUnlessOneHasChanged) {
+    list(2);
+    list(5);
+    serveBag({{2, {GLOVES}}, {5, {SHARD}}});
+    tapRow(2);
+    EXPECT_THAT(server.received(Cmd::COMBINNE), IsEmpty());
+    list(5);
+    tapRow(2);
+    EXPECT_THAT(server.received(Cmd::COMBINNE), HasPayload("01 02 02 05"));
+}
+
+TEST_F(Combining, ACraftWithoutItemsPlaysToItsEndAndClosesThePanel) {
+    serve(Cmd::COMBINNE, "07 0064");
+    EXPECT_FALSE(panel().isDoneCombine());
+    EXPECT_TRUE(stepUntil([] { return !panel().isShow; }));
+    EXPECT_TRUE(panel().isDoneCombine());
+}
+
+TEST_F(Combining, AViewThatOpensWhileTheLastSlidesOutBeginsEmpty) {
+    list(2);
+    panel().hide();
+    serve(opening());
+    EXPECT_EQ(panel().view()->rowCount(), 1);
+}
+
+} // namespace
+} // namespace kav

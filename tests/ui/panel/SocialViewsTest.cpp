@@ -1,0 +1,123 @@
+#include "client/Mod/ModFunc.h"
+#include "client/ui/InfoMe.h"
+#include "client/ui/mResources.h"
+#include "client/world/items/Item.h"
+#include "client/world/screen/GameScr.h"
+#include "ui/panel/PanelFixture.h"
+
+namespace kav {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Trading : public PanelFixture {
+protected:
+    enum Row { GOLD, LOCK, CONFIRM };
+
+    Trading() {
+        me().xu = 1000;
+        serveBag({{3, {STONE, 5}}});
+        addPlayer(5);
+        serve(Cmd::GIAO_DICH, "01 00000005");
+    }
+};
+
+TEST_F(Trading, OnlyGoldThatIsThereIsOffered) {
+    const std::pair<const char*, std::string_view> refused[]{{"-5", mResources::input_money_wrong},
+                                                             {"12a", mResources::input_money_wrong},
+                                                             {"1001", mResources::not_enough_money}};
+    tapTab(1);
+    for (const auto& [line, reason] : refused) {
+        tapRow(GOLD);
+        panel().onChatFromMe(line, ""); // The number field itself takes only digits from the keys.
+        EXPECT_EQ(GameScr::gI().info1->info.infoWaitToShow.lastElement()->s, reason) << line;
+    }
+    serve(Packet(Cmd::CLAN_UPDATE, 0).raw(member(20, 2)));
+    tapRow(GOLD);
+    answer("1000");
+    tapRow(LOCK);
+    serve(Cmd::GIAO_DICH, "06 00000000 00");
+    tapRow(CONFIRM);
+    pressDialogButton("Có");
+    EXPECT_THAT(server.received(Cmd::GIAO_DICH),
+                ElementsAre(request(Cmd::GIAO_DICH, "02 FF 000003E8"), request(Cmd::GIAO_DICH, "05"),
+                            request(Cmd::GIAO_DICH, "07")));
+    EXPECT_FALSE(panel().isShow);
+}
+
+TEST_F(Trading, AnotherViewCancelsTheTradeAndFreesItsItems) {
+    tapBagSlot(panel(), 3);
+    choose(mResources::use_for_trade);
+    answer("5");
+    ASSERT_TRUE(me().arrItemBag[3]->isSelect);
+    serve(Cmd::ENEMY_LIST, "00 00");
+    EXPECT_THAT(server.received(Cmd::GIAO_DICH),
+                ElementsAre(request(Cmd::GIAO_DICH, "02 03 00000005"), request(Cmd::GIAO_DICH, "03")));
+    EXPECT_FALSE(me().arrItemBag[3]->isSelect);
+    EXPECT_FALSE(canvas().panel2);
+}
+
+using SocialViews = PanelFixture;
+
+TEST_F(SocialViews, APrivateLineGoesToThePlayerThatWasChosen) {
+    serveChatLine(5, "|5|Đi săn không?");
+    open(Panel::TYPE_MESS);
+    tapRow(1);
+    choose("Chat");
+    serveChatLine(6, "|5|Chào");
+    answer("ok");
+    EXPECT_THAT(server.received(Cmd::CHAT_PLAYER), HasPayload("00000005 0002 6F6B"));
+}
+
+TEST_F(SocialViews, DeletingAnEnemyLeavesTheFriendsAlone) {
+    serve(Cmd::ENEMY_LIST, "00 01 00000009 0000 FFFF 0001 0002 FFFF 0001 41 0000 01");
+    tapRow(0);
+    choose("Xóa");
+    EXPECT_THAT(server.received(Cmd::ENEMY_LIST), HasPayload("02 00000009"));
+    EXPECT_THAT(server.received(Cmd::FRIEND), IsEmpty());
+}
+
+TEST_F(SocialViews, ClosingTheFlagMenuStaysConnected) {
+    serve(Cmd::CHANGE_FLAG, "00 02 000A FF 000B FF");
+    for (const char* entry : {"Đóng", "Đổi cờ"}) {
+        tapRow(1);
+        choose(entry);
+    }
+    EXPECT_THAT(server.received(Cmd::CHANGE_FLAG), ElementsAre(request(Cmd::CHANGE_FLAG, "01 01")));
+}
+
+TEST_F(SocialViews, ATapStaysWithItsClanMessageWhenANewerOneComes) {
+    constexpr int CHAT = 0, JOIN_REQUEST = 2;
+    serveClan(0, 2);
+    serve(clanMessage(JOIN_REQUEST, 41, 30));
+    open(Panel::TYPE_MAIN, Panel::CLAN_TAB);
+    tap(rowPoint(panel(), 2, panel().wScroll - 20));
+    serve(clanMessage(CHAT, 42, 20));
+    EXPECT_THAT(server.received(Cmd::CLAN_JOIN), HasPayload("00000029 00"));
+    EXPECT_THAT(menuCaptions(), IsEmpty());
+}
+
+TEST_F(SocialViews, AZoneIsAskedForByItsRowOnceThePanelHasGone) {
+    ModFunc::GI().userOpenZones = true;
+    serve(Cmd::OPEN_UI_ZONE, "02 0400020F00 0500020F00");
+    tapRow(1);
+    EXPECT_FALSE(panel().isShow);
+    EXPECT_THAT(server.received(Cmd::ZONE_CHANGE), ElementsAre(request(Cmd::ZONE_CHANGE, "01")));
+}
+
+TEST_F(SocialViews, TheKeysReachARowAndSpendPotential) {
+    me().cHPGoc = 2000;
+    me().cTiemNang = 30'900;
+    open(Panel::TYPE_MAIN);
+    for (const auto key : {engine::Key::Right, engine::Key::Right, engine::Key::Down, engine::Key::Return}) {
+        press(key);
+        settle();
+    }
+    EXPECT_THAT(menuCaptions(), testing::SizeIs(2));
+    choose("200");
+    EXPECT_THAT(server.received(Cmd::SUB_COMMAND), HasPayload("10 00 000A"));
+}
+
+} // namespace
+} // namespace kav

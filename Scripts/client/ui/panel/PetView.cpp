@@ -42,12 +42,13 @@ Ref<Char> petOf(const Panel& panel) {
 }
 
 /// The header of the two tabs that show the pet's HP and MP.
-void paintVitals(mGraphics& g, const Panel& panel, std::string (*number)(int64_t), const std::string& lastLine) {
+void paintVitals(mGraphics& g, const Panel& panel, std::string (*number)(int64_t), std::string_view gap,
+                 const std::string& lastLine) {
     const Char& pet = *petOf(panel);
     style::paintAvatar(g, panel, pet.avatarz());
     style::paintHeaderTitle(g, panel, "HP: " + number(pet.cHP) + "/" + number(pet.cHPFull), 4);
     style::paintHeaderTitle(g, panel, "MP: " + number(pet.cMP) + "/" + number(pet.cMPFull), 16);
-    style::paintHeaderLine(g, panel, text::concat(critical, ": ", pet.cCriticalFull, "   ", armor, ": ", pet.cDefull),
+    style::paintHeaderLine(g, panel, text::concat(critical, ": ", pet.cCriticalFull, gap, armor, ": ", pet.cDefull),
                            27);
     style::paintHeaderLine(g, panel, lastLine, 38);
 }
@@ -111,7 +112,7 @@ public:
 
     void paintHeader(mGraphics& g) override {
         paintVitals(
-            g, panel, [](int64_t value) { return std::to_string(value); },
+            g, panel, [](int64_t value) { return std::to_string(value); }, "   ",
             text::concat(potential2, ": ", CorvidUtil::getMoneys(petOf(panel)->cTiemNang)));
     }
 
@@ -170,7 +171,7 @@ public:
     void paintHeader(mGraphics& g) override {
         const int order = petOf(panel)->petStatus;
         const bool isKnown = order >= 0 && order < rowCount();
-        paintVitals(g, panel, Panel::formatLargeNumber, text::concat(status, ": ", isKnown ? ORDERS[order] : ""));
+        paintVitals(g, panel, Panel::formatLargeNumber, " ", text::concat(status, ": ", isKnown ? ORDERS[order] : ""));
     }
 
 private:

@@ -1,0 +1,89 @@
+#include "client/Mod/ModFunc.h"
+#include "client/ui/Command.h"
+#include "client/ui/panel/Hint.h"
+#include "client/world/character/Task.h"
+#include "client/world/map/TileMap.h"
+#include "client/world/map/Waypoint.h"
+#include "client/world/screen/GameScr.h"
+#include "ui/panel/PanelFixture.h"
+
+namespace kav {
+namespace {
+
+using PanelFrame = PanelFixture;
+
+TEST_F(PanelFrame, AZoneChosenWhileClosingIsRefusedIsNotAskedForAtALaterClose) {
+    ModFunc::GI().userOpenZones = true;
+    receive(Cmd::OPEN_UI_ZONE, "01 0000020F00");
+    tap(rowPoint(panel(), 0));
+    settle();
+    ASSERT_TRUE(panel().isShowing(Panel::TYPE_ZONE));
+
+    server.clear();
+    press(engine::Key::F2);
+    ASSERT_TRUE(panel().isShowing(Panel::TYPE_MAIN));
+    press(engine::Key::F2);
+    settle();
+    EXPECT_FALSE(panel().isShow);
+    EXPECT_THAT(server.received(Cmd::ZONE_CHANGE), testing::IsEmpty());
+}
+
+TEST_F(PanelFrame, BothPanelsGoByTheSecondOnesKeyOrATapBetweenThem) {
+    serve(Cmd::BOX, "01 00");
+    press(engine::Key::Right);
+    ASSERT_TRUE(canvas().isFocusPanel2);
+    press(engine::Key::F2);
+    settle();
+    EXPECT_FALSE(panel().isShow || canvas().panel2);
+
+    serve(Cmd::BOX, "01 00");
+    ASSERT_TRUE(canvas().panel2);
+    tap({canvas().hw, canvas().hh});
+    settle();
+    EXPECT_FALSE(panel().isShow || canvas().panel2);
+}
+
+class HintPointer : public PanelFixture {
+protected:
+    /// Steps to an update in which the hand rests, and gives its point.
+    Point target() {
+        const Hint& hint = Hint::gI();
+        Point last;
+        int unmoved = 0;
+        stepUntil([&] {
+            unmoved = std::exchange(last, {hint.x, hint.y}) == Point{hint.x, hint.y} ? unmoved + 1 : 0;
+            return unmoved == 3;
+        });
+        return last;
+    }
+};
+
+TEST_F(HintPointer, TheFirstStepLeadsTowardsTheExitAndALateTaskHasNoGuide) {
+    TileMap::gI().vGo.insertElementAt(makeRef<Waypoint>(900, 360, 924, 408, false, false), 0);
+    me().taskMaint = makeRef<Task>(Task{.taskId = 0, .index = 0});
+    EXPECT_EQ(target(), (Point{800, 400}));
+    EXPECT_TRUE(Hint::gI().isPaint && Hint::gI().isCamera);
+    settle();
+
+    me().taskMaint->taskId = 4;
+    step();
+    EXPECT_FALSE(Hint::gI().isPaint || Hint::gI().isPaintArrow);
+}
+
+TEST_F(HintPointer, TheMapGuideLeadsThroughThePanelAndOutAgain) {
+    TileMap::gI().mapID = TileMap::FIRST_HOME_MAP;
+    me().taskMaint = makeRef<Task>(Task{.taskId = 2, .index = 0});
+    EXPECT_EQ(target(), GameScr::gI().cmdMenu->bounds().origin() + (Point{0, 13}));
+
+    open(Panel::TYPE_MAIN, Panel::INVENTORY_TAB);
+    tap(target());
+    settle();
+    ASSERT_EQ(panel().currentTabIndex, 0);
+    tap(target());
+    settle();
+    ASSERT_EQ(panel().type, Panel::TYPE_MAP);
+    EXPECT_EQ(target(), (Point{161, 8})) << "the close button";
+}
+
+} // namespace
+} // namespace kav

@@ -148,8 +148,12 @@ void installGrowth(Server& server) {
         {"Thành tích", listAchievements},
         {"Mở\nnội tại", [&server, confirmation](Player& player) { offer(server, player, MASTER, confirmation); }},
     };
-    server.on(Cmd::SPEACIAL_SKILL,
-              [&server](Player& player, Reader&) { offer(server, player, MASTER, firstMenuOf(server, MASTER)); });
+    server.on(Cmd::SPEACIAL_SKILL, [&server](Player& player, Reader&) {
+        // The automation leaves by the last row.
+        Menu menu = firstMenuOf(server, MASTER);
+        menu.rows.push_back({"Từ chối"});
+        offer(server, player, MASTER, std::move(menu));
+    });
     for (const int village : VILLAGES)
         placeNpc(server, MASTER, village, 840);
 }

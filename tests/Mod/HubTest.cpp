@@ -4,6 +4,7 @@
 #include "client/Mod/AutoPoint.h"
 #include "client/Mod/BossNotices.h"
 #include "client/Mod/ModSettings.h"
+#include "client/Mod/MusicPlayer.h"
 #include "client/Mod/PlayerList.h"
 #include "client/Mod/ScreenButtons.h"
 #include "client/net/Session.h"
@@ -158,6 +159,16 @@ TEST_F(Automation, TheSongIsHeardOnlyInItsOwnTab) {
     EXPECT_THAT(playedSounds, IsEmpty());
 }
 
+TEST_F(Automation, AtMostFiftyStoredSongsAreOpenedAndBadOnesSkipped) {
+    Rms::saveRMSInt("musicSize", 70);
+    Rms::saveRMSString("music_0.ogg", "no song");
+    MusicPlayer::gI().InitMusic();
+    step(80);
+    EXPECT_TRUE(logged("Not a sound file"));
+    EXPECT_TRUE(logged("music_49.ogg"));
+    EXPECT_FALSE(logged("music_50.ogg"));
+}
+
 TEST_F(AutomationInWorld, ThePhonesButtonsCanBeMovedAndTakeTapsWhereTheyAre) {
     startAs(phone());
     world.enterGame(0, [](sandbox::Player& player) { player.place.map = LocalSandbox::EMPTY_MAP; });
@@ -165,8 +176,12 @@ TEST_F(AutomationInWorld, ThePhonesButtonsCanBeMovedAndTakeTapsWhereTheyAre) {
     ScreenButtons::gI().LoadButtonPositions();
     const Point anchor{GameScr::gI().xTG, GameScr::gI().yTG};
 
+    // This screen has no room beside the skill bar, whose last column stays free.
+    tap(anchor + Point{-66, 62});
+    EXPECT_THAT(server.received(Cmd::OPEN_UI_ZONE), IsEmpty());
+
     ScreenButtons::gI().changeStatusEditButton();
-    drag(anchor + Point{-66, 62}, {0, 150});
+    drag(anchor + Point{-101, 0}, {0, 150});
     EXPECT_THAT(*Rms::loadRMSString("PRJ_buttonPositions"),
                 testing::EndsWith(text::format("Zone,{0},{1};MapLeft,-50,10;", 20 - anchor.x, 150 - anchor.y)));
     tap({GameCanvas::gI().hw - 30, 50});

@@ -67,6 +67,18 @@ TEST_F(Travel, TheTravelMenusOwnRowsAreNeverSentToAnNpc) {
     EXPECT_THAT(server.received(Cmd::OPEN_UI_CONFIRM), ElementsAre(request(Cmd::OPEN_UI_CONFIRM, "00 26 01")));
 }
 
+TEST_F(Travel, ARowThatNamesTheDestinationIsChosenInTheNpcsPlainMenu) {
+    startOn(27);
+    world.stepBack();
+    XmapController::gI().StartRunToMapId(102);
+    ASSERT_TRUE(stepUntil([&] { return !server.received(Cmd::OPEN_UI_MENU).empty(); }));
+    server.clear();
+
+    server.send(Cmd::OPEN_UI_MENU, sandbox::Packet().utf("Kể chuyện").utf("Cửa hàng").utf("Đến Tương lai").bytes());
+    runFor(800);
+    EXPECT_THAT(server.received(Cmd::OPEN_UI_CONFIRM), HasPayload("00 26 02"));
+}
+
 TEST_F(Travel, ANewDestinationReplacesTheRoute) {
     startOn(42);
     XmapController::gI().StartRunToMapId(5);

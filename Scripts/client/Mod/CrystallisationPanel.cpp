@@ -1,12 +1,12 @@
 #include "client/Mod/Crystallisation.h"
 
 #include "client/Mod/ModFunc.h"
-#include "client/Mod/Overlay.h"
 #include "client/Mod/Play.h"
 #include "client/frame/GameCanvas.h"
 #include "client/frame/Input.h"
 #include "client/platform/CorvidUtil.h"
 #include "client/platform/Text.h"
+#include "client/platform/mFont.h"
 #include "client/platform/mGraphics.h"
 #include "client/world/character/Char.h"
 #include "client/world/items/Item.h"
@@ -45,7 +45,8 @@ void Crystallisation::paintPanel(mGraphics& g) const {
         text::format("Vàng : {0}  Thỏi Vàng : {1}", CorvidUtil::getMoneys(me->xu), bars ? bars->quantity : 0),
     };
     for (Point at{GameCanvas::gI().w / 2, 72}; const std::string& line : lines) {
-        Overlay::DrawTextBorder(g, mFont::tahoma_7b_red, line, at, mFont::CENTER);
+        // Red is lost inside the usual dark border.
+        mFont::tahoma_7b_red.drawStringBorder(g, line, at.x, at.y, mFont::CENTER, mFont::tahoma_7b_white);
         at.y += 10;
     }
 }

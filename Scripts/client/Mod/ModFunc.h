@@ -90,7 +90,6 @@ public:
     bool lineToBoss = false;
     bool isShowButton = true;
     bool isEditButton = false;
-    std::string selectedButton; ///< The button being moved; empty for none.
     bool isPlayingMusic = false;
     bool isDebugEnable = false;
 

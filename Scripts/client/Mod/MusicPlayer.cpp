@@ -2,6 +2,7 @@
 
 #include "client/Mod/ModFunc.h"
 #include "client/Mod/Play.h"
+#include "client/frame/Main.h"
 #include "client/platform/Client.h"
 #include "client/platform/Rms.h"
 #include "client/platform/Sound.h"
@@ -41,19 +42,26 @@ void MusicPlayer::ToggleModMusic() {
 }
 
 void MusicPlayer::InitMusic() {
-    auto& log = Client::current().engine().log();
     musics.clear();
     musicCount = std::clamp(Rms::loadRMSInt(COUNT_RECORD), 0, MAX_STORED_FILES);
-    for (int i = 0; i < musicCount; ++i) {
-        const std::string record = text::concat("music_", i, ".ogg");
-        const std::string path = Rms::GetiPhoneDocumentsPath() + "/" + record;
-        if (!Rms::exists(record))
-            log.info("File does not exist: " + path);
-        else if (auto clip = engine::AudioClip::open(path))
-            musics.push_back(std::move(clip));
-        else
-            log.error("Not a sound file: " + path);
-    }
+    nextFile_ = 0;
+    Main::startTask([this, count = musicCount] {
+        if (nextFile_ < count)
+            LoadFile(nextFile_++);
+        return nextFile_ < count;
+    });
+}
+
+void MusicPlayer::LoadFile(int number) {
+    auto& log = Client::current().engine().log();
+    const std::string record = text::concat("music_", number, ".ogg");
+    const std::string path = Rms::GetiPhoneDocumentsPath() + "/" + record;
+    if (!Rms::exists(record))
+        log.info("File does not exist: " + path);
+    else if (auto clip = engine::AudioClip::open(path))
+        musics.push_back(std::move(clip));
+    else
+        log.error("Not a sound file: " + path);
 }
 
 void MusicPlayer::storeFile(std::string_view name, ByteView content) {

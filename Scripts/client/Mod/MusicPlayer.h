@@ -18,15 +18,18 @@ public:
     void ToggleModMusic();
     void UpdateTabAudioState(bool isActiveTab) { modAudioSource.setMuted(!isActiveTab); }
 
-    /// Opens the stored files. Nothing plays them.
+    /// Opens the stored files, one a frame. Nothing plays them.
     void InitMusic();
     void storeFile(std::string_view name, ByteView content);
     void onDownloadEnded();
 
 private:
+    void LoadFile(int number);
+
     engine::AudioSource modAudioSource;
     Table<std::shared_ptr<engine::AudioClip>> musics;
     int musicCount = 0;
+    int nextFile_ = 0;
 };
 
 } // namespace kav

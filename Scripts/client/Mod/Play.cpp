@@ -75,8 +75,11 @@ bool Play::isMenuOfNpcShown(int templateId) {
     const auto menu = GameCanvas::gI().menu;
     if (!menu->showMenu || menu->menuItems.empty())
         return false;
-    // The rows of an NPC's menu carry that NPC.
-    const auto npc = menu->menuItems.firstElement()->p.refOrNull<Npc>();
+    // The answers to a question carry their NPC; the rows of a plain menu go to the one in focus.
+    constexpr FixedTable PLAIN_ROWS{CanvasAction::NPC_MENU, CanvasAction::NPC_MENU_EXTRA, CanvasAction::NPC_MENU_GROUP};
+    const auto row = menu->menuItems.firstElement();
+    const Ref<Npc> focus = Char::myCharz()->npcFocus;
+    const auto npc = PLAIN_ROWS.contains(row->idAction) ? focus : row->p.refOrNull<Npc>();
     return npc && npc->template_->npcTemplateId == templateId;
 }
 

@@ -36,22 +36,40 @@ constexpr int YELLOW = 0xFFFF00;
 struct ButtonKind {
     std::string_view name;
     Point home;
+    /// In two rows above the skill bar, for a screen with no room beside it.
+    Point narrowHome;
     Ref<Image> GameScr::* picture;
     Ref<Image> GameScr::* pressedPicture;
     void (*tap)();
 };
 
 constexpr ButtonKind KINDS[] = {
-    {"MapRight", {-21, -26}, &GameScr::imgNextRight, &GameScr::imgNextRightF, [] { ManualXmap::LoadMap(Side::Right); }},
-    {"Fusion", {-21, 16}, &GameScr::imgBongTai, &GameScr::imgBongTai2, ModFunc::BongTai},
+    {"MapRight",
+     {-21, -26},
+     {-21, -36},
+     &GameScr::imgNextRight,
+     &GameScr::imgNextRightF,
+     [] { ManualXmap::LoadMap(Side::Right); }},
+    {"Fusion", {-21, 16}, {-21, 0}, &GameScr::imgBongTai, &GameScr::imgBongTai2, ModFunc::BongTai},
     {"MapCenter",
      {-66, -26},
+     {-61, -36},
      &GameScr::imgNextCenter,
      &GameScr::imgNextCenterF,
      [] { ManualXmap::LoadMap(Side::Center); }},
-    {"Capsule", {-66, 16}, &GameScr::imgCapsule, &GameScr::imgCapsule2, ModFunc::Capsule},
-    {"Zone", {-66, 62}, &GameScr::imgChangeZone, &GameScr::imgChangeZone2, [] { ModFunc::GI().ChangeZone(); }},
-    {"MapLeft", {-106, 26}, &GameScr::imgNextLeft, &GameScr::imgNextLeftF, [] { ManualXmap::LoadMap(Side::Left); }},
+    {"Capsule", {-66, 16}, {-61, 0}, &GameScr::imgCapsule, &GameScr::imgCapsule2, ModFunc::Capsule},
+    {"Zone",
+     {-66, 62},
+     {-101, 0},
+     &GameScr::imgChangeZone,
+     &GameScr::imgChangeZone2,
+     [] { ModFunc::GI().ChangeZone(); }},
+    {"MapLeft",
+     {-106, 26},
+     {-101, -36},
+     &GameScr::imgNextLeft,
+     &GameScr::imgNextLeftF,
+     [] { ManualXmap::LoadMap(Side::Left); }},
 };
 
 /// Null for a name that only the stored layout knows.
@@ -66,6 +84,13 @@ Point anchor() {
 
 Rect squareAround(Point offset, int reach) {
     return Rect{}.moved(anchor() + offset).grown(reach);
+}
+
+bool fitsBesideSkillBar() {
+    const auto& screen = GameScr::gI();
+    const int barEnd = screen.xSkill + *std::ranges::max_element(screen.xS) + screen.wSkill;
+    return std::ranges::all_of(KINDS,
+                               [&](const ButtonKind& kind) { return squareAround(kind.home, TAP_REACH).x >= barEnd; });
 }
 
 Rect saveBox() {
@@ -100,6 +125,13 @@ bool areButtonsShown() {
 
 } // namespace
 
+Point ScreenButtons::Button::offset() const {
+    if (placed)
+        return *placed;
+    const ButtonKind& kind = *kindOf(name);
+    return fitsBesideSkillBar() ? kind.home : kind.narrowHome;
+}
+
 ScreenButtons& ScreenButtons::gI() {
     return perClient<ScreenButtons>();
 }
@@ -111,7 +143,7 @@ ScreenButtons::ScreenButtons() {
 void ScreenButtons::InitButtonPositions() {
     buttonPositions.clear();
     for (const ButtonKind& kind : KINDS)
-        buttonPositions.push_back({std::string(kind.name), kind.home});
+        buttonPositions.push_back({std::string(kind.name)});
     drag_.reset();
 }
 
@@ -132,7 +164,7 @@ void ScreenButtons::LoadButtonPositions() {
             continue;
         if (const auto known = std::ranges::find(buttonPositions, fields[0], &Button::name);
             known != buttonPositions.end())
-            known->offset = *offset;
+            known->placed = offset;
         else
             buttonPositions.push_back({fields[0], *offset});
     }
@@ -141,7 +173,7 @@ void ScreenButtons::LoadButtonPositions() {
 void ScreenButtons::SaveButtonPositions() const {
     std::string layout;
     for (const Button& button : buttonPositions)
-        layout += text::format("{0},{1},{2};", button.name, button.offset.x, button.offset.y);
+        layout += text::format("{0},{1},{2};", button.name, button.offset().x, button.offset().y);
     Rms::saveRMSString(LAYOUT_RECORD, layout);
     Rms::saveRMSString(MENU_RECORD, text::concat(GameScr::gI().xModFuc, ',', GameScr::gI().yModFuc));
 }
@@ -167,7 +199,7 @@ void ScreenButtons::UpdateTouch() {
 void ScreenButtons::updateTaps() const {
     auto& canvas = GameCanvas::gI();
     for (const Button& button : buttonPositions) {
-        if (!canvas.isTapIn(squareAround(button.offset, TAP_REACH)))
+        if (!canvas.isTapIn(squareAround(button.offset(), TAP_REACH)))
             continue;
         if (const ButtonKind* kind = kindOf(button.name))
             kind->tap();
@@ -200,7 +232,7 @@ void ScreenButtons::beginDrag(Point pointer) {
     if (menuButton.grown(2).contains(pointer))
         drag_ = {MENU_BUTTON, pointer - menuButton.origin()};
     for (int i = 0; !drag_ && i < buttonPositions.size() && areButtonsShown(); ++i) {
-        if (const Rect square = squareAround(buttonPositions[i].offset, TAP_REACH); square.contains(pointer))
+        if (const Rect square = squareAround(buttonPositions[i].offset(), TAP_REACH); square.contains(pointer))
             drag_ = {i, pointer - square.center()};
     }
     if (drag_)
@@ -216,7 +248,7 @@ void ScreenButtons::dragTo(Point pointer) {
     if (drag_->button == MENU_BUTTON)
         placeMenuButton(heldWithin(0, MENU_BUTTON_SIZE));
     else
-        buttonPositions[drag_->button].offset = heldWithin(20, 25) - anchor();
+        buttonPositions[drag_->button].placed = heldWithin(20, 25) - anchor();
 }
 
 void ScreenButtons::PaintButton(mGraphics& g) const {
@@ -224,7 +256,8 @@ void ScreenButtons::PaintButton(mGraphics& g) const {
         return;
     const auto& screen = GameScr::gI();
     for (int i = 0; i < buttonPositions.size(); ++i) {
-        const auto& [name, offset] = buttonPositions[i];
+        const std::string& name = buttonPositions[i].name;
+        const Point offset = buttonPositions[i].offset();
         const Point centre = anchor() + offset;
         if (const ButtonKind* kind = kindOf(name)) {
             const bool isPressed = GameCanvas::gI().isPointerHoldIn(squareAround(offset, PRESS_REACH));

@@ -30,8 +30,11 @@ private:
 
     struct Button {
         std::string name;
+        /// Empty until the player has placed it.
+        std::optional<Point> placed;
+
         /// Of its centre from the game pad's anchor.
-        Point offset;
+        Point offset() const;
     };
     struct Drag {
         int button;

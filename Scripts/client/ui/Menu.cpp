@@ -282,7 +282,7 @@ int Menu::cellAt(int pointerX, int scroll) const {
 }
 
 void Menu::updatePress() {
-    const auto& canvas = GameCanvas::gI();
+    auto& canvas = GameCanvas::gI();
     const int pointer = canvas.px;
     if (canvas.isPointerDown && !gesture.isPressed()) {
         if (area().contains(canvas.pointer()))
@@ -296,6 +296,7 @@ void Menu::updatePress() {
     if (!canvas.isPointerJustRelease || !gesture.isPressed())
         return;
 
+    canvas.isPointerJustRelease = false;
     if (gesture.isTap(pointer)) {
         cmtoX = cmx;
         waitToPerform = TAP_DELAY;

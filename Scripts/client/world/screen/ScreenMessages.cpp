@@ -1,8 +1,10 @@
+#include "client/Mod/ModFunc.h"
 #include "client/frame/GameCanvas.h"
 #include "client/net/Cmd.h"
 #include "client/net/Controller.h"
 #include "client/net/Message.h"
 #include "client/net/Service.h"
+#include "client/platform/Text.h"
 #include "client/platform/mSystem.h"
 #include "client/world/character/Char.h"
 #include "client/world/data/Skill.h"
@@ -45,6 +47,8 @@ void onSkillLayout(Message& message) {
     const Bytes templateIds = message.reader().readBytes(GameScr::numSkill);
     GameScr& screen = GameScr::gI();
     screen.keySkill = screen.onScreenSkill = skillBarOf(templateIds);
+    ModFunc::GI().Log(
+        text::concat("skill bar: ", GameScr::numSkill - std::ranges::count(screen.keySkill, Ref<Skill>()), " skills"));
     selectCurrentSkill(templateIds);
 }
 

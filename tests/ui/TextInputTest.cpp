@@ -260,7 +260,7 @@ TEST_F(DialogTest, AFormOfAnySizeFitsTheScreen) {
             EXPECT_GT(form.tf[i]->y, form.tf[i - 1]->y + form.tf[i - 1]->height);
     }
     receive(Packet(Cmd::CLIENT_INPUT).utf("Quá dài").i8(11));
-    EXPECT_TRUE(canvas.isCurrent<Stage>());
+    EXPECT_TRUE(canvas.isCurrent<WidgetScreen>());
 }
 
 } // namespace

@@ -19,7 +19,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// A screen without a world, on which a test hangs the widget under test.
-struct Stage : mScreen, IActionListener {
+struct WidgetScreen : mScreen, IActionListener {
     std::function<void()> onUpdate;
     std::function<void(int)> onKey;
     std::vector<int> performed;
@@ -68,7 +68,7 @@ protected:
     GameCanvas& canvas = GameCanvas::gI();
     GameScr& game = GameScr::gI();
     FakeServer& server = network().server();
-    Ref<Stage> stage = makeRef<Stage>();
+    Ref<WidgetScreen> stage = makeRef<WidgetScreen>();
 };
 
 class PhoneWidgetTest : public WidgetTest {

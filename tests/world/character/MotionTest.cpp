@@ -67,6 +67,14 @@ TEST_F(Motion, TheRiseEndsUnderACeilingAndOnALowMap) {
     }
 }
 
+TEST_F(Motion, ADeathEndsTheRise) {
+    me().isFlyUp = true;
+    step(2);
+    receive(Packet(Cmd::ME_DIE).i8(0).point({200, GROUND}).i64(5));
+    EXPECT_TRUE(stepUntil([] { return me().statusMe == Char::A_DEAD; }, 60));
+    EXPECT_TRUE(GameScr::gI().center && !Char::shared().isLockKey);
+}
+
 TEST_F(Motion, AWalkPerformsItsOwnCommandOnceAndACancelledOneNone) {
     int arrivals = 0;
     const auto command = makeRef<Command>("", [&] { ++arrivals; });

@@ -125,6 +125,45 @@ TEST_F(SkillUse, AKillingHitLandsHoweverItsSkillEnds) {
     }
 }
 
+TEST_F(SkillUse, AKillingHitFromTheDeadLandsToo) {
+    addPlayer(9, 340);
+    receive(Packet(Cmd::PLAYER_DIE).i32(9).i8(0).point({340, GROUND}));
+    shootMe(PUNCH, 500, true);
+    EXPECT_TRUE(stepUntil([] { return me().statusMe == Char::A_DEAD; }, 20));
+    EXPECT_FALSE(Char::shared().isLockKey);
+}
+
+TEST_F(SkillUse, AnAttackOnBothKindsAimsAtItsFirstCharacterOrElseItsFirstMonster) {
+    const auto monster = addMonster(400);
+    addMonster(420);
+    const auto other = addPlayer(9, 340);
+    receive(Cmd::PLAYER_ATTACK_N_P, "00 00 00 09 00 02 00 01");
+    EXPECT_TRUE(other->mobFocus == monster && !other->charFocus && other->cdir == 1);
+    receive(Cmd::PLAYER_ATTACK_N_P, "00 00 00 09 00 02 00 01 00 00 00 07 00 00 00 63");
+    EXPECT_TRUE(!other->mobFocus && other->charFocus == &me() && other->cdir == -1);
+}
+
+TEST_F(SkillUse, SomeSkillsAreAnnouncedAndOnlySomeOfThoseArePlayed) {
+    struct Case {
+        int templateId;
+        std::vector<std::string> statuses;
+        bool plays;
+    };
+    const Case cases[] = {{6, {"00"}, true},   {12, {"08"}, true},        {13, {"06"}, false}, {19, {"09"}, false},
+                          {21, {"0A"}, false}, {27, {"01", "06"}, false}, {14, {"07"}, true}};
+    const auto skill = select(SHOT);
+    skill->coolDown = 0;
+    for (const Case& one : cases) {
+        skill->template_->id = one.templateId;
+        server.clear();
+        EXPECT_EQ(start(), one.plays) << one.templateId;
+        std::vector<decltype(request(0, ""))> expected;
+        for (const std::string& status : one.statuses)
+            expected.push_back(request(Cmd::SKILL_NOT_FOCUS, status));
+        EXPECT_EQ(server.received(Cmd::SKILL_NOT_FOCUS), expected) << one.templateId;
+    }
+}
+
 TEST_F(SkillUse, AnInjuryShowsItsDamageExceptInSparring) {
     receive(Cmd::HAVE_ATTACK_PLAYER, "00 00 00 07 00 00 01 90 00 00 00 64 00 FF");
     receive(Cmd::HAVE_ATTACK_PLAYER, "00 00 00 07 00 00 01 90 00 00 00 00 00 FF");
@@ -173,6 +212,20 @@ TEST_F(SkillUse, AReleaseThatFailsLeavesTheCharacterFree) {
         EXPECT_FALSE(me().charge.isCreateDark || me().isLockMove || GameScr::gI().isCharging()) << skill;
     }
     EXPECT_THAT(server.received(Cmd::PLAYER_ATTACK_NPC), IsEmpty());
+}
+
+using SkillAcrossMaps = SandboxTest;
+
+TEST_F(SkillAcrossMaps, AReleaseCutByAMapEntryLeavesTheCharacterFree) {
+    world.enterGame(0, [](sandbox::Player& player) { player.place.map = LocalSandbox::EMPTY_MAP; });
+    SkillPaint endless{.id = AIR_CHARGE};
+    endless.skillStand = Table<SkillInfoPaint>(1000);
+    me().setAutoSkillPaint(makeRef<SkillPaint>(endless), Skill::ATT_STAND);
+    me().charge.isCreateDark = me().charge.isUseSkillAfterCharge = me().isLockMove = true;
+
+    me().cx = TileMap::gI().pxw;
+    ASSERT_TRUE(stepUntil([] { return TileMap::gI().mapID != LocalSandbox::EMPTY_MAP && !me().skillPaint; }));
+    EXPECT_FALSE(me().charge.isCreateDark || me().isLockMove || GameScr::gI().isCharging());
 }
 
 TEST_F(SkillUse, AnothersChargePlaysItsOwnSkillAndLeavesUsAlone) {

@@ -2,6 +2,7 @@
 #include "client/net/Service.h"
 #include "client/ui/panel/ClanImage.h"
 #include "client/world/character/Char.h"
+#include "client/world/character/CharSteps.h"
 #include "client/world/data/GameData.h"
 #include "client/world/effects/Effect.h"
 #include "client/world/items/Item.h"
@@ -134,14 +135,13 @@ void Char::createShadow(int x, int y, int life) {
 }
 
 void Char::updateShadown() {
-    const TileMap& map = TileMap::gI();
     xSd = cx;
     ySd = cy;
     if (isOnGround())
         return;
     for (int probe = 0; probe < SHADOW_PROBES; ++probe) {
         ySd += TileMap::size;
-        if (map.tileTypeAt(xSd, ySd, TileMap::T_TOP)) {
+        if (isGround(xSd, ySd)) {
             ySd = TileMap::tileYofPixel(ySd);
             return;
         }

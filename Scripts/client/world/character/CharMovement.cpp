@@ -27,10 +27,6 @@ constexpr int MAP_WITH_TALL_EXITS = 47;
 constexpr int CUT = 1;           ///< As the type of a move.
 constexpr int SKILL_ARRIVAL = 1; ///< As the type of a placement.
 
-bool isGround(int x, int y) {
-    return TileMap::gI().tileTypeAt(x, y, TileMap::T_TOP);
-}
-
 int sign(int value) {
     return (value > 0) - (value < 0);
 }

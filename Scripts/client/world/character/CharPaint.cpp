@@ -39,6 +39,7 @@ constexpr int FIRST_SPIRIT_HEAD = 460, LAST_SPIRIT_HEAD = 466;
 constexpr int SHADOWLESS_HEAD = 377, SHADOWLESS_LEG = 471;
 constexpr int STADIUM_MAP = 113, STADIUM_STANDS_Y = 359;
 constexpr int HOLD_LINE_COLOR = 0xFFF3B0;
+constexpr int NAME_ABOVE_HEAD = 8, NAME_ABOVE_FLARE = 18;
 constexpr Size GAUGE{9, 6};
 
 bool isFighting(const Char& c) {
@@ -91,7 +92,7 @@ void PaintCharName_HP_MP_Overhead(mGraphics& g, const Char& c) {
     if ((TileMap::gI().mapID == STADIUM_MAP && c.cy > STADIUM_STANDS_Y) || (c.isInvisiblez && !c.me))
         return;
     const mFont font = nameFont(c);
-    const int top = c.cy - c.ch - font.getHeight() - 8;
+    const int top = c.cy - c.ch - font.getHeight() - (c.statusMe == Char::A_DEAD ? NAME_ABOVE_FLARE : NAME_ABOVE_HEAD);
     if (c.paintName || isFighting(c)) {
         font.drawStringBorder(g, c.cName, c.cx, top, mFont::CENTER, mFont::tahoma_7_greySmall);
         if (c.isTichXanh)
@@ -131,8 +132,6 @@ void paintEffect(mGraphics& g, const Char& c) {
 /// The dead are a floating head under a halo.
 void paintDeadHead(mGraphics& g, const Char& c, Point feet, int dir, int cf) {
     const PartPlacement placement = CharInfo[cf].head;
-    if (!every(4))
-        g.drawImage(ItemMap::shared().imageFlare, feet.x, feet.y - c.ch - 11, StaticObj::VCENTER_HCENTER);
     if (c.head >= FIRST_SPIRIT_HEAD && c.head <= LAST_SPIRIT_HEAD) {
         const Point corner = partCorner(c.head, placement, feet.x, feet.y, dir);
         SmallImage::drawSmallImage(g, SPIRIT_BODY, corner.x, corner.y, facingTransform(dir),
@@ -190,7 +189,7 @@ void Char::paint(mGraphics& g) {
         return;
     PaintCharName_HP_MP_Overhead(g, *this);
     if (!isShowingSkill())
-        paintCharWithoutSkill(g);
+        guarded("Loi paint char without skill", [&] { paintCharWithoutSkill(g); });
     if (arr)
         arr->paint(g);
     if (dart)
@@ -239,6 +238,8 @@ void Char::paintCharBody(mGraphics& g, int x, int y, int dir, int frame, bool is
         if (const auto pictures = ClanImage::shared().idImages.get(bag))
             paintBag(g, pictures->idImage, x, y, dir, true);
     }
+    if (isDead && !every(4))
+        g.drawImage(ItemMap::shared().imageFlare, x, y - ch - 11, StaticObj::VCENTER_HCENTER);
     const Point headCorner = partCorner(head, CharInfo[frame].head, x, y, dir);
     Adornments::paintHat_behind(g, *this, frame, {x, headCorner.y}, dir);
     if (isDead)
@@ -274,9 +275,9 @@ void Char::paintShadow(mGraphics& g) const {
     int to = left + size.w;
     if (!hangsShadowsOverDrops(map.mapID)) {
         const int tile = TileMap::tileXofPixel(xSd);
-        if (!map.tileTypeAt(tile - 1, ySd + 1, TileMap::T_TOP))
+        if (!isGround(tile - 1, ySd + 1))
             from = std::max(from, tile);
-        if (!map.tileTypeAt(tile + TileMap::size, ySd + 1, TileMap::T_TOP))
+        if (!isGround(tile + TileMap::size, ySd + 1))
             to = std::min(to, tile + TileMap::size);
     }
     g.drawRegion(map.bong, from - left, 0, to - from, size.h, mGraphics::TRANS_NONE, from, ySd,

@@ -2,15 +2,11 @@
 #include "client/net/Service.h"
 #include "client/platform/SoundMn.h"
 #include "client/platform/mSystem.h"
-#include "client/ui/ChatPopup.h"
-#include "client/ui/InfoDlg.h"
-#include "client/ui/panel/Panel.h"
 #include "client/world/WorldView.h"
 #include "client/world/character/Char.h"
 #include "client/world/character/CharEffects.h"
 #include "client/world/character/CharSteps.h"
 #include "client/world/character/Dust.h"
-#include "client/world/combat/SkillRules.h"
 #include "client/world/effects/EffectFeet.h"
 #include "client/world/effects/ServerEffect.h"
 #include "client/world/map/TileMap.h"
@@ -30,10 +26,6 @@ constexpr int RISE_HEIGHT = 240;
 
 bool has(int x, int y, int type) {
     return TileMap::gI().tileTypeAt(x, y, type);
-}
-
-bool isGround(int x, int y) {
-    return has(x, y, TileMap::T_TOP);
 }
 
 int towardsZero(int speed) {
@@ -56,11 +48,6 @@ void stand(Char& c) {
 void breathe(Char& c) {
     c.cp1 = c.cp1 >= 30 ? 0 : c.cp1 + 1;
     c.cf = c.cp1 % 15 > 4 ? Pose::BREATHE : Pose::STAND;
-}
-
-void breakStillness(Char& c) {
-    c.conditions.isFreez = false;
-    c.charge.breakRecovery(c);
 }
 
 void countIdleSteps(Char& other) {
@@ -212,11 +199,6 @@ void updateCharRun(Char& c) {
         c.stop();
 }
 
-void endRise(Char& c) {
-    if (std::exchange(c.isFlyUp, false) && c.me)
-        Char::shared().isLockKey = false;
-}
-
 void bumpCeiling(Char& c) {
     endRise(c);
     c.statusMe = Char::A_FALL;
@@ -319,43 +301,6 @@ void updateCharFall(Char& c) {
     c.cf = !c.me && isGround(c.cx, c.cy + 1) ? Pose::STAND : Pose::FALL;
     if (!c.me && c.currentMovePoint && c.cy > c.currentMovePoint->yEnd)
         c.stop();
-}
-
-/// A hop, then a homing flight to (cp2, cp3); tells whether it has arrived.
-bool flyToPoint(Char& c) {
-    constexpr int HOP_STEPS = 7;
-    c.cf = Pose::HURT;
-    c.cx += (c.cp2 - c.cx) / 4;
-    c.cy += c.cp1 < HOP_STEPS ? c.cp1 - 9 : (c.cp3 - c.cy) / 4;
-    ++c.cp1;
-    if (std::abs(c.cp2 - c.cx) > 3 || std::abs(c.cp3 - c.cy) > 9)
-        return false;
-    c.cx = c.cp2;
-    c.cy = c.cp3;
-    return true;
-}
-
-void updateCharDeadFly(Char& c) {
-    breakStillness(c);
-    if (!flyToPoint(c))
-        return;
-    c.statusMe = Char::A_DEAD;
-    if (c.me) {
-        GameScr::gI().resetButton();
-        report();
-    }
-}
-
-void updateResetPoint(Char& c) {
-    InfoDlg::gI().hide();
-    GameCanvas::gI().clearAllPointerEvent();
-    c.currentMovePoint = nullptr;
-    if (!flyToPoint(c))
-        return;
-    c.cp3 = 0;
-    c.statusMe = Char::A_STAND;
-    Char::shared().ischangingMap = false;
-    report();
 }
 
 void updateCharNothing(Char& c) {
@@ -543,6 +488,10 @@ void updateSkillStand(Char& c) {
 
 } // namespace
 
+bool isGround(int x, int y) {
+    return has(x, y, TileMap::T_TOP);
+}
+
 bool hitsCeiling(const Char& c) {
     return c.cy < 0 || has(c.cx, c.cy - c.ch + TILE, TileMap::T_BOTTOM);
 }
@@ -563,6 +512,11 @@ void wobble(Char& c) {
         c.wy = !c.wy;
     }
     c.fy += c.wy ? -1 : 1;
+}
+
+void breakStillness(Char& c) {
+    c.conditions.isFreez = false;
+    c.charge.breakRecovery(c);
 }
 
 void updateState(Char& c) {
@@ -592,6 +546,11 @@ void updateState(Char& c) {
     default:
         return;
     }
+}
+
+void endRise(Char& c) {
+    if (std::exchange(c.isFlyUp, false) && c.me)
+        Char::shared().isLockKey = false;
 }
 
 void updateRise(Char& c) {
@@ -633,75 +592,6 @@ void Char::setAutoJump() {
     cdir = distance >= 1 ? 1 : -1;
     cvyJump = -10;
     cvx = distance <= 6 ? 0 : distance <= 20 ? 3 : 5;
-}
-
-void Char::setResetPoint(int x, int y) {
-    InfoDlg::gI().hide();
-    currentMovePoint = nullptr;
-    if (cy == y) {
-        cx = x;
-        shared().ischangingMap = shared().isLockKey = false;
-        return;
-    }
-    statusMe = A_RESETPOINT;
-    cp1 = 0;
-    cp2 = x;
-    cp3 = y;
-    if (me) {
-        cxSend = x;
-        cySend = y;
-    }
-}
-
-void Char::startDie(int toX, int toY) {
-    isMonkey = 0;
-    conditions.isWaitMonkey = false;
-    if (me) {
-        // A killing hit is on its way, and starts the death when it lands.
-        if (isDie)
-            return;
-        isLockMove = true;
-        for (const Ref<Char> other : GameScr::gI().vCharInMap)
-            other->killCharId = NOBODY;
-        const GameCanvas& canvas = GameCanvas::gI();
-        for (const Ref<Panel>& panel : {canvas.panel, canvas.panel2}) {
-            if (panel)
-                panel->cp = nullptr;
-        }
-    }
-    statusMe = A_DEADFLY;
-    cp1 = 0;
-    cp2 = static_cast<int16_t>(toX);
-    cp3 = static_cast<int16_t>(toY);
-    cHP = 0;
-    isDie = hasPendingHit = false;
-    testCharId = killCharId = NOBODY;
-    dropSkill();
-    if (me && selectedTemplate(*this) != SkillId::SELF_DESTRUCT)
-        stopUseChargeSkill();
-    cTypePk = PK_NORMAL;
-}
-
-void Char::waitToDie(int x, int y) {
-    wdx = x;
-    wdy = y;
-}
-
-void Char::liveFromDead() {
-    cp1 = cp2 = cp3 = 0;
-    statusMe = A_STAND;
-    cHP = cHPFull;
-    cMP = cMPFull;
-    if (me && isDie)
-        shared().isLockKey = false;
-    isDie = hasPendingHit = false;
-    ServerEffect::addServerEffect(Spark::REVIVED, refOf(this), 2);
-    if (!me)
-        return;
-    isLockMove = meDead = false;
-    GameScr& screen = GameScr::gI();
-    screen.center = nullptr;
-    screen.isHaveSelectSkill = true;
 }
 
 } // namespace kav

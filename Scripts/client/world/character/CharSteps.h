@@ -12,12 +12,20 @@ class Char;
 void updateState(Char& c);
 /// The rise out of the bottom of the map.
 void updateRise(Char& c);
+void endRise(Char& c);
+/// Being moved ends a freeze and a recovery.
+void breakStillness(Char& c);
 /// The bobbing of a character that stays in the air.
 void wobble(Char& c);
+bool isGround(int x, int y);
 bool hitsCeiling(const Char& c);
 /// A wall right before a runner.
 bool isWallAhead(const Char& c);
 void raiseDustOnBothSides(const Char& c);
+
+// CharDeath.cpp
+void updateCharDeadFly(Char& c);
+void updateResetPoint(Char& c);
 
 // CharMovement.cpp
 /// Asks for the next map if the own character is in an exit, and tells whether it did.

@@ -2,6 +2,7 @@
 #include "client/net/Controller.h"
 #include "client/net/Message.h"
 #include "client/net/Service.h"
+#include "client/platform/Cout.h"
 #include "client/platform/Text.h"
 #include "client/platform/mFont.h"
 #include "client/ui/mResources.h"
@@ -60,6 +61,8 @@ void onAttackOnBoth(Message& message) {
     const int characters = std::min(reader.available() / 4, MAX_TARGETS);
     if (characters >= 1)
         readCharacterTargets(*attacker, reader, characters);
+    if (characters < MAX_TARGETS)
+        Cout::println("Loi PLAYER_ATTACK_N_P end of message");
 }
 
 void onAttackOnMonsters(Message& message) {

@@ -112,6 +112,14 @@ bool isFocusInView(const Char& me) {
     return focus && view().contains(placeOf(*focus)) && !(me.mobFocus && me.mobFocus->isDead());
 }
 
+Char::FocusKind kindOf(const Ref<IMapObject>& target) {
+    if (target.as<Mob>())
+        return Char::FOCUS_MOB;
+    if (target.as<Npc>())
+        return Char::FOCUS_NPC;
+    return target.as<Char>() ? Char::FOCUS_CHAR : Char::FOCUS_ITEM;
+}
+
 /// Makes a monster, NPC, character or ground item the only focus.
 void focusOn(Char& me, const Ref<IMapObject>& target) {
     const auto npc = target.as<Npc>();
@@ -247,7 +255,7 @@ void Char::searchFocus() {
     isManual = false;
 
     if (const auto winner = nearestCandidate(*this)) {
-        ModFunc::GI().isLockFocus = false;
+        ClearFocus(kindOf(winner));
         focusOn(*this, winner);
     } else {
         deFocusNPC();

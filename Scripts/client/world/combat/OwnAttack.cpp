@@ -10,6 +10,7 @@
 #include "client/ui/mResources.h"
 #include "client/ui/panel/Panel.h"
 #include "client/world/character/Char.h"
+#include "client/world/character/CharSteps.h"
 #include "client/world/combat/SkillRules.h"
 #include "client/world/data/GameData.h"
 #include "client/world/items/ItemMap.h"
@@ -65,14 +66,12 @@ bool walkIntoReach(Char& me, Point target, int margin) {
 
 /// Steps back from a target that is too close, unless that would be off the ground.
 void keepDistance(Char& me, int targetX, bool isRanged, int margin) {
-    const TileMap& map = TileMap::gI();
     const int spacing = isRanged ? RANGED_SPACING : CLOSE_SPACING;
     const int distance = std::abs(me.cx - targetX);
     const int place = targetX - me.cdir * (spacing + margin);
     if (isRanged && distance < CLOSE_SPACING)
         me.createShadow(me.cx, me.cy, 10);
-    const auto isGround = [&](int x) { return map.tileTypeAt(x, me.cy + 3, TileMap::T_TOP); };
-    if (distance <= spacing && (!isGround(me.cx) || isGround(place))) {
+    if (distance <= spacing && (!isGround(me.cx, me.cy + 3) || isGround(place, me.cy + 3))) {
         me.cx = place;
         Service::gI().charMove();
     }

@@ -195,8 +195,13 @@ void Char::dropSkill() {
 
 void Char::updateSkillPaint() {
     const auto* steps = skillInfoPaint();
-    if (!steps || isDeadOrDying())
+    if (!steps)
         return;
+    if (isDeadOrDying()) {
+        // An attack can be announced after its attacker's death.
+        dropSkill();
+        return;
+    }
     if (hasLostTarget(*this)) {
         endSkill(*this);
         mobFocus = nullptr;

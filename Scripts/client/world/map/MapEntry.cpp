@@ -108,7 +108,7 @@ void placeOwnCharacter(Char& me) {
     me.statusMe = Char::A_FALL;
     me.currentMovePoint = nullptr;
     me.dropFocus();
-    me.skillPaint = nullptr;
+    me.dropSkill();
     me.isGorboHold = me.isTeleport = me.isHide = me.telePortSkill = false;
     GameCanvas::gI().clearAllPointerEvent();
 

@@ -82,5 +82,17 @@ TEST_F(CharLooks, AMountComesAfterALongFlightCatchesUpAndLeavesOnLanding) {
     EXPECT_FALSE(mount.isStartMount);
 }
 
+TEST_F(CharLooks, TheSpecialMountPutOnInMidFlightAsksForItsFrames) {
+    const auto saddle = me().arrItemBody[9] = makeRef<Item>();
+    saddle->template_ = ItemTemplates::get(349);
+    hover(300, 12);
+    hover(400, 100);
+    ASSERT_TRUE(me().mount.isStartMount);
+    saddle->template_ = ItemTemplates::get(532);
+    hover(400, 100);
+    hover(400, 100);
+    EXPECT_THAT(server.received(Cmd::REQUEST_NPCTEMPLATE), HasPayload("32"));
+}
+
 } // namespace
 } // namespace kav

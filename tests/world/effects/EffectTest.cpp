@@ -1,9 +1,12 @@
 #include "client/world/effects/Effect.h"
 
 #include "client/platform/Image.h"
+#include "client/platform/mGraphics.h"
 #include "client/world/effects/EffecMn.h"
 #include "client/world/effects/EffectData.h"
+#include "client/world/effects/EffectFeet.h"
 #include "client/world/effects/ServerEffect.h"
+#include "client/world/map/TileMap.h"
 #include "client/world/screen/GameScr.h"
 #include "engine/Bitmap.h"
 #include "support/InGame.h"
@@ -141,6 +144,23 @@ TEST_F(Effects, ServerEffectsPlayTheirLoopsAndLeaveWithTheirCharacter) {
     ServerEffect::addServerEffect(SIX_STEP_EFFECT, Char::myCharz(), 100);
     step(11);
     EXPECT_EQ(running.size(), 1);
+}
+
+TEST_F(Effects, AFootprintIsCutWhereItsGroundEnds) {
+    constexpr Point FOOT{242, 424};
+    const auto isDrawnInTheColumnToTheLeft = [&] {
+        draw([&](mGraphics& g) {
+            g.translate(0, -300);
+            EffectFeet::addFeet(FOOT.x, FOOT.y, mGraphics::TRANS_NONE, 500, true);
+            Effect2::shared().vEffectFeet.elementAt(0)->paint(g);
+        });
+        constexpr Rect LEFT{216, 84, 24, 48};
+        const int zoom = mGraphics::shared().zoomLevel;
+        return countPixels(LEFT, 0x000000) < LEFT.w * LEFT.h * zoom * zoom;
+    };
+    EXPECT_TRUE(isDrawnInTheColumnToTheLeft());
+    TileMap::gI().killTileTypeAt(FOOT.x - 12, FOOT.y, ~0);
+    EXPECT_FALSE(isDrawnInTheColumnToTheLeft());
 }
 
 } // namespace

@@ -135,5 +135,35 @@ TEST_F(Items, CountdownsRunOutButATextWithoutEndStaysUntilRemoved) {
     EXPECT_FALSE(ItemTime::isExistMessage(2));
 }
 
+TEST_F(Items, AnotherPlayerThrowsAnItemAndTurnsToPickItUp) {
+    sandbox::Player player;
+    player.id = 2;
+    player.hp = player.maxHp = 100;
+    player.at = {400, 408};
+    receive(sandbox::appearancePacket(player));
+    const auto other = screen().findCharInMap(2);
+    other->cdir = 1;
+    for (const int thrower : {2, 3})
+        receive(Packet(Cmd::PLAYER_THROW).i32(thrower).i16(9).i16(item::BEAN).point({360, 408}));
+    ASSERT_EQ(screen().vItemMap.size(), 1);
+
+    receive(Cmd::ITEMMAP_PLAYERPICK, "00 09  00 00 00 03");
+    stepUnpainted(20);
+    ASSERT_TRUE(ItemMap::find(9));
+    receive(Cmd::ITEMMAP_PLAYERPICK, "00 09  00 00 00 02");
+    EXPECT_EQ(other->cdir, -1);
+    EXPECT_TRUE(stepUntil([] { return screen().vItemMap.empty(); }, 10));
+}
+
+TEST_F(Items, OnlyTheBackItemNowWornHasAnEffect) {
+    receive(Cmd::UPDATE_BAG, "00 00 00 07 C9");
+    receive(Cmd::UPDATE_BAG, "00 00 00 07 FE");
+    ASSERT_EQ(me().vEffChar.size(), 1);
+    EXPECT_TRUE(me().getEffById(254));
+    receive(Cmd::UPDATE_BAG, "00 00 00 07 C8");
+    EXPECT_EQ(me().bag, 200);
+    EXPECT_TRUE(me().vEffChar.empty());
+}
+
 } // namespace
 } // namespace kav

@@ -133,5 +133,14 @@ TEST_F(Bosses, ZerathComesAndGoesInATabThatNeverPaints) {
     EXPECT_FALSE(EffecMn::gI().getEffById(Effect::ZERATH_VORNA));
 }
 
+TEST_F(Bosses, AnOrdinaryBlowDoesNotRestartABosssAttack) {
+    spawnWithoutFrames<BachTuoc>(Mob::BACH_TUOC_TEMPLATE, 330);
+    receive(hitting(Packet(Cmd::BIG_BOSS_2).i8(BachTuoc::LASH), {MY_ID}));
+    ASSERT_TRUE(stepUntil([] { return me().cHP == 450; }, 10));
+    receive(Packet(Cmd::NPC_ATTACK_ME).i8(0).i64(7).i32(0));
+    step(30);
+    EXPECT_EQ(me().cHP, 443);
+}
+
 } // namespace
 } // namespace kav

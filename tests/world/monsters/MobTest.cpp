@@ -151,5 +151,31 @@ TEST_F(Monsters, UnknownMonstersTemplatesAndAMaximumOfZeroFailNothing) {
     step(3);
 }
 
+TEST_F(Monsters, OneTakesAnotherBodyAndThenTurnsIntoAnItemOnce) {
+    const auto mob = spawn(STANDING_KIND, 400);
+    receive(Cmd::CHAGE_MOD_BODY, "01 00 01 09");
+    EXPECT_TRUE(mob->changBody);
+    EXPECT_EQ(mob->smallBody, 265);
+    receive(Cmd::CHAGE_MOD_BODY, "00 00");
+    EXPECT_FALSE(mob->changBody);
+
+    for (int i = 0; i < 2; ++i)
+        receive(Cmd::NPC_CHANGE, "00  00 05  00 4C  01 9A 01 98");
+    EXPECT_EQ(mob->status, Mob::MA_INHELL);
+    ASSERT_EQ(screen().vItemMap.size(), 1);
+    EXPECT_EQ(ItemMap::find(5)->playerId, ItemMap::NO_OWNER);
+}
+
+TEST_F(Monsters, APetSentAtAMonsterMakesItFlinchAndComesBack) {
+    const auto prey = spawn(STANDING_KIND, 400);
+    receive(Packet(Cmd::MOB_ME_UPDATE).i8(0).i32(MY_ID).i16(STANDING_KIND).i64(100));
+    const auto pet = me().mobMe;
+    pet->x = 390;
+    receive(Cmd::SUMON_ATTACK, "00 00 00 07  00");
+    EXPECT_EQ(pet->x, 400 - pet->w);
+    EXPECT_TRUE(waitFor(prey, Mob::MA_INJURE, 5));
+    EXPECT_TRUE(stepUntil([&] { return std::abs(pet->x - me().cx) < 40; }, 60));
+}
+
 } // namespace
 } // namespace kav

@@ -74,8 +74,10 @@ TEST_F(Npcs, OnlyTheTasksNpcIsMarkedAndTheServerCanHideOne) {
     const auto unknown = place<Npc>(120);
     me().taskMaint->index = 0;
     GameScr::gI().tasks = {10};
-    step(3);
-    EXPECT_EQ(pilot->effTask, GameData::gI().efs[98]);
+    for (int i = 0; i < 40; ++i) {
+        stepUnpainted(1);
+        ASSERT_EQ(pilot->effTask, GameData::gI().efs[98]) << i;
+    }
     EXPECT_FALSE(unknown->effTask);
     EXPECT_FALSE(pilot->isDeadOrDying());
 

@@ -104,13 +104,14 @@ void Mount::setMount(const Char& rider) {
     frameMount = frameNewMount = 0;
     isStartMount = true;
     isMount = isEndMount = false;
-    if (kind == Kind::Special)
-        Mob::loadFrameData(Mob::MOUNT_TEMPLATE);
 }
 
 void Mount::update(Char& rider) {
     frameMount = (frameMount + 1) % WING_BEAT.size();
     frameNewMount = (frameNewMount + 1) % 1001;
+    // The kind can change in mid-flight.
+    if (isStartMount && kind == Kind::Special)
+        Mob::loadFrameData(Mob::MOUNT_TEMPLATE);
     if (isMount) {
         carry(rider);
     } else if (isStartMount) {

@@ -75,17 +75,13 @@ void Boss::update() {
     if (status == MA_INHELL)
         return;
     updateShadown();
-    landPendingBlow();
     switch (status) {
     case MA_DEADFLY:
         return updateDead();
     case MA_STANDWAIT:
         return updateMobStandWait();
     case MA_ATTACK:
-        updateMobAttack();
-        if (status != MA_ATTACK)
-            charAttack.clear();
-        return;
+        return updateMobAttack();
     case MA_STANDFLY:
         return updateMobFly();
     case MA_WALK:

@@ -48,7 +48,8 @@ void Mob::setAttack(const Ref<Char>& target) {
 }
 
 void Mob::strike(const Ref<Char>& target, MonsterBlow nextBlow) {
-    if (isBusyAttackSomeOne || isDead()) {
+    // A boss plays only the attacks of its own orders.
+    if (isBusyAttackSomeOne || isDead() || isBoss || isBigBoss()) {
         nextBlow.landOn(*target);
         return;
     }

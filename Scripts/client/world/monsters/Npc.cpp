@@ -131,10 +131,11 @@ void Npc::update() {
         updateSealedBoss();
     if (isShadown)
         updateShadown();
-    if (!effTask)
-        chooseTaskMarker();
     const int lastFrame = cf;
     Char::update();
+    // After the character's step, which drops a marker at its last frame: otherwise it would flicker.
+    if (!effTask)
+        chooseTaskMarker();
     if (TileMap::gI().mapID == ARENA_MAP) {
         cdir = cx <= myCharz()->cx ? 1 : -1;
         if (templateId() % 2 == 0)

@@ -1,6 +1,6 @@
 """The dust that feet raise, and the glint of a blinking eye."""
 
-from svg import circle, group, star, strip
+from svg import circle, group, place, star, strip
 
 AGES = (0, 1 / 3, 2 / 3, 1)
 
@@ -17,10 +17,11 @@ def cloud(age):
 
 
 def glint(size):
-    return circle(9, 4.5, size * 0.8, "red", opacity=0.55) + star(9, 4.5, size + 0.5, 0.9, "coral", 4) + circle(9, 4.5, 0.8, "white")
+    eye = circle(0, 0, size * 0.8, "red", opacity=0.7) + star(0, 0, size, 0.8, "coral", 4) + circle(0, 0, 0.7, "white")
+    return place(5.5, 2.6, eye) + place(11.4, 2.6, eye)
 
 
 def generate(out):
     out.picture("mainImage/imgDust", strip(12, 10, [puff(age) for age in AGES]))
     out.picture("mainImage/imgDustCloud", strip(40, 12, [cloud(age) for age in AGES]))
-    out.picture("redeye", strip(14, 10, [glint(2.6), glint(3.8)]))
+    out.picture("redeye", strip(14, 10, [glint(1.9), glint(2.6)]))

@@ -4,8 +4,8 @@ from svg import circle, document, ellipse, group, outlined, path, radial_gradien
 
 
 def footprint(x):
-    """The client puts the bottom edge 16 pixels below the ground."""
-    print_ = group(ellipse(x, 3.2, 3, 1.2, "ink"), ellipse(x + 4.6, 3, 1.3, 0.9, "ink"), opacity=0.3)
+    """The client puts the bottom edge 16 pixels below the ground's top, into which figures stand up to 12 pixels deep."""
+    print_ = group(ellipse(x, 13.2, 3, 1.2, "ink"), ellipse(x + 4.6, 13, 1.3, 0.9, "ink"), opacity=0.3)
     return document(16, 18, print_)
 
 

@@ -39,7 +39,7 @@ bool pocket(Player& player, const Item& found) {
 void onPick(Server& server, Player& player, Reader& reader) {
     auto& items = server.state<Ground>().items[player.place];
     const auto lying = items.find(reader.readShort());
-    if (lying == items.end() || player.isDead())
+    if (lying == items.end() || lying->second.item.kind == SHRINE || player.isDead())
         return;
     const auto [id, found, at, owner] = lying->second;
     Packet picked = Packet(Cmd::ITEMMAP_MYPICK).i16(id).utf("").i16(found.quantity);

@@ -234,7 +234,7 @@ def add_gorbo(out):
         return place(0, -19, place(0, 19, glutton(Pose(mood="shout"))), rotate=360 * turn)
 
     # A charge leaves this set's own sequence behind as its trail.
-    trail = [place(0, -20, glutton(Pose(mood="shout")), opacity=0.6 - 0.15 * i) for i in range(4)]
+    trail = [place(0, -8, glutton(Pose(mood="shout")), opacity=0.6 - 0.15 * i) for i in range(4)]
     rolls = [rolling(i / 13) for i in range(13)] + [rolling(i / 4) for i in range(4)]
     add_frame_set(out, "effect_103", (-40, -70, 80, 84), rolls + trail, held(range(17, 21), 2))
 

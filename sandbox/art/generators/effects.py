@@ -40,7 +40,7 @@ EFFECTS = {
     11: rising_sparks("lime"),
     55: rising_sparks("gold"),
     60: puff("white"),
-    80: burst("gold"),
+    80: burst("gold", height=14),
     104: ground_ring("mint"),
     107: ground_ring("lemon"),
     109: puff("sand"),

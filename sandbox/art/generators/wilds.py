@@ -15,8 +15,8 @@ def explosion(t):
 
 
 def dust(t):
-    """The ground lies 20 pixels above this effect's point."""
-    puffs = (circle(side * (4 + 26 * t) * far, -23 - 7 * t * (1.4 - far), 7 * (1.1 - t), "cream")
+    """A figure's feet are 8 pixels above this effect's point."""
+    puffs = (circle(side * (4 + 26 * t) * far, -11 - 7 * t * (1.4 - far), 7 * (1.1 - t), "cream")
              for side in (-1, 1) for far in (0.45, 0.75, 1))
     return group(*puffs, opacity=0.85)
 
@@ -86,7 +86,7 @@ def cocoon(cracks):
 
 def generate(out):
     add_effect_set(out, 18, (-42, -42, 84, 84), explosion)
-    add_effect_set(out, 19, (-40, -42, 80, 28), dust)
+    add_effect_set(out, 19, (-40, -30, 80, 28), dust)
     add_effect_set(out, 20, (-24, -32, 48, 112), summoning)
     add_effect_set(out, 105, (-27, -43, 54, 54), swallowing_bubble, sequence=[i // 2 % 6 for i in range(60)])
 

@@ -67,6 +67,7 @@ void Gorbo::update() {
         updateCharge();
     else if (skillID == PURSUIT)
         updatePursuit();
+    updateShadown();
 }
 
 void Gorbo::updateSwallow() {

@@ -19,17 +19,20 @@ void installChat(Server& server) {
         else
             say(server, player, line);
     });
-    onChatWord(server, "help", [&](Player& player, const std::string&) {
-        Table<std::string> words;
-        for (const auto& order : orders)
-            words.push_back(order.first);
-        player.tell(text::join(words, ", "));
-    });
+    onChatWord(server, "help",
+               [&](Player& player, const std::string&) { player.tell(text::join(chatWords(server), ", ")); });
 }
 
 void onChatWord(Server& server, std::string word, ChatOrder order) {
     if (!server.state<ChatWords>().orders.emplace(word, std::move(order)).second)
         kav::fail("two orders for the chat word " + word);
+}
+
+Table<std::string> chatWords(Server& server) {
+    Table<std::string> words;
+    for (const auto& order : server.state<ChatWords>().orders)
+        words.push_back(order.first);
+    return words;
 }
 
 void say(Server& server, const Player& speaker, std::string_view line) {

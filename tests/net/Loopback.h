@@ -27,10 +27,14 @@ public:
 
     int port() const { return port_; }
 
+    bool hasCaller(int patienceMillis = 0) const {
+        pollfd waiting{.fd = socket_, .events = POLLIN};
+        return poll(&waiting, 1, patienceMillis) == 1;
+    }
+
     /// The next caller's socket, on which a read gives up after ten seconds, as this does.
     int acceptCaller() {
-        pollfd waiting{.fd = socket_, .events = POLLIN};
-        if (poll(&waiting, 1, 10'000) != 1)
+        if (!hasCaller(10'000))
             throw std::runtime_error("nobody called");
         const int caller = accept(socket_, nullptr, nullptr);
         const timeval limit{.tv_sec = 10};

@@ -62,7 +62,7 @@ void Rig::open() {
         .resourceFolder = options_.resourceFolder,
         .randomSeed = options_.seed,
         .headless = true,
-        .network = options_.realNetwork ? nullptr : network_,
+        .network = options_.realNetwork ? options_.dialler : network_,
     };
     config.logSink = [this](engine::LogLevel, std::string_view line) {
         const std::lock_guard lock(logMutex_);

@@ -27,6 +27,8 @@ struct RigOptions {
     std::string resourceFolder = engine::resourceFolderBesideProgram();
     /// The operating system's sockets in place of the fake servers.
     bool realNetwork = false;
+    /// With `realNetwork`, what the sessions dial through, if not the sockets themselves.
+    std::shared_ptr<engine::net::Network> dialler;
 };
 
 inline RigOptions phone(Size screen = {1280, 720}) {

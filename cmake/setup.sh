@@ -26,6 +26,7 @@ build() {
 }
 
 # run_tests PRESET [GOOGLETEST OPTION...]: runs the tests, one share on each core, and sums them up.
+# Of their output it shows the failures, and a tally of the lines that match $REPORT.
 run_tests() {
     local preset=$1 shares share logs pids=() status=0
     shift
@@ -38,6 +39,7 @@ run_tests() {
     for share in "${!pids[@]}"; do
         wait "${pids[share]}" || { status=1; grep -v '^\[       OK \]\|^\[-------\|^$' "$logs/$share" | tail -n 200; }
     done
+    [[ -z ${REPORT:-} ]] || sed -n "s/$REPORT//p" "$logs"/* | sort | uniq -c
     cat "$logs"/* | awk -v name="$preset" '/^\[ RUN      \]/ { ++run } /^\[       OK \]/ { ++passed }
         END { printf "%s: %d passed, %d failed\n", name, passed, run - passed }'
     rm -r "$logs"

@@ -62,6 +62,7 @@ Engine::Engine(Config config, Clock& clock)
       loop_(clock) {
     if (const std::error_code error = files::makePrivateFolder(config_.dataFolder))
         log_.error("cannot create " + config_.dataFolder + ": " + error.message());
+    files::removeAbandoned(config_.dataFolder);
 }
 
 Engine::~Engine() = default;

@@ -1,6 +1,8 @@
 #include "engine/Files.h"
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -8,6 +10,9 @@
 
 namespace engine::files {
 namespace {
+
+/// Begins the name of a file that is being written; the writer's process id follows.
+constexpr std::string_view SAVING = ".saving-";
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -74,7 +79,7 @@ std::error_code replace(const std::string& folder, const std::string& name, Byte
     if (const auto error = makePrivateFolder(folder))
         return error;
 
-    std::string temporary = folder + "/.saving-" + std::to_string(::getpid()) + "-XXXXXX";
+    std::string temporary = folder + "/" + std::string(SAVING) + std::to_string(::getpid()) + "-XXXXXX";
     const Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC)); // Creates it with mode 0600.
     if (!file.isOpen())
         return lastError();
@@ -87,6 +92,16 @@ std::error_code replace(const std::string& folder, const std::string& name, Byte
     if (error)
         ::unlink(temporary.c_str());
     return error;
+}
+
+void removeAbandoned(const std::string& folder) {
+    for (const std::string& name : list(folder)) {
+        pid_t writer = 0;
+        if (name.starts_with(SAVING))
+            std::from_chars(name.data() + SAVING.size(), name.data() + name.size(), writer);
+        if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH)
+            ::unlink((folder + "/" + name).c_str());
+    }
 }
 
 std::error_code remove(const std::string& path) {

@@ -19,6 +19,8 @@ bool exists(const std::string& path);
 /// Writes `name` in `folder` with mode 0600, making the folder if needed. Whatever stops it, a kill included, the file
 /// is whole afterwards: the old one or the new.
 std::error_code replace(const std::string& folder, const std::string& name, ByteView content, Durability durability);
+/// Removes the half-written files that a kill during `replace` has left in the folder.
+void removeAbandoned(const std::string& folder);
 /// Removes a file, or a link but not its target. It is no error when there is none.
 std::error_code remove(const std::string& path);
 

@@ -18,6 +18,8 @@ namespace {
 constexpr std::size_t MAX_LABELS = 512;
 constexpr std::int64_t MAX_LABEL_PIXELS = 1 << 20;
 constexpr std::size_t MAX_WIDTHS = 4096;
+/// Most texts, such as damage figures, never come back: a label gives way after so many pictures without it.
+constexpr std::int64_t MAX_LABEL_AGE = 60;
 
 /// The rest of a longer line is neither measured nor drawn.
 constexpr std::size_t MAX_LINE_BYTES = 2048;
@@ -174,6 +176,7 @@ private:
         LabelStyle style;
         std::vector<Tile> tiles;
         std::int64_t pixels = 0;
+        std::int64_t lastPicture = 0;
     };
     struct LabelKey {
         std::string_view line;
@@ -198,16 +201,20 @@ private:
     }
 
     const Label& labelOf(std::string_view line, const LabelStyle& style) {
+        const std::int64_t picture = graphics_.statistics().pictures;
         if (const auto known = labelIndex_.find({line, style}); known != labelIndex_.end()) {
+            known->second->lastPicture = picture;
             labels_.splice(labels_.begin(), labels_, known->second);
             return labels_.front();
         }
-        while (!labels_.empty() && (labels_.size() >= MAX_LABELS || labelPixels_ > MAX_LABEL_PIXELS)) {
+        while (!labels_.empty() && (labels_.size() >= MAX_LABELS || labelPixels_ > MAX_LABEL_PIXELS ||
+                                    picture - labels_.back().lastPicture > MAX_LABEL_AGE)) {
             labelPixels_ -= labels_.back().pixels;
             labelIndex_.erase({labels_.back().line, labels_.back().style});
             labels_.pop_back();
         }
-        const Label& label = labels_.emplace_front(rasterise(line, style));
+        Label& label = labels_.emplace_front(rasterise(line, style));
+        label.lastPicture = picture;
         labelIndex_.emplace(LabelKey{label.line, style}, labels_.begin());
         labelPixels_ += label.pixels;
         return label;

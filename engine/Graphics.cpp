@@ -152,6 +152,7 @@ std::shared_ptr<Texture> Graphics::makeTexture(Bitmap pixels) {
 }
 
 void Graphics::clear() {
+    ++statistics_.pictures;
     submit({.box = screen_, .color = colorOf(0)});
 }
 

@@ -60,6 +60,8 @@ struct Quad {
 class Graphics {
 public:
     struct Statistics {
+        /// Each `clear` begins one.
+        std::int64_t pictures = 0;
         std::int64_t drawCalls = 0;
         std::int64_t liveTextures = 0;
         std::int64_t texturePixels = 0;

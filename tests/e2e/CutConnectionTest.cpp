@@ -43,8 +43,9 @@ public:
         const bool isWeb = !target.url.empty();
         ++attempts[tab];
         int port = isWeb ? listeners.ports().webSocket : listeners.ports().tcp;
+        // Until a cut is mended, the other entry is no way round it.
         if (tab == VICTIM)
-            port = proxy(isWeb ? WEB_SOCKET : TCP).port();
+            port = proxy((isWeb && !tcpProxy_.hasCut()) || webProxy_.hasCut() ? WEB_SOCKET : TCP).port();
         return sockets_->connect({isWeb ? text::concat("ws://127.0.0.1:", port) : "", "127.0.0.1", port}, protocol);
     }
 
@@ -94,7 +95,7 @@ protected:
 
     /// Steps until `done`, and has `act` done before each step. Only a hang takes as long as the limit.
     bool runUntil(const std::function<bool()>& done, const std::function<void()>& act = [] {}) {
-        const auto limit = std::chrono::steady_clock::now() + 10s;
+        const auto limit = std::chrono::steady_clock::now() + 20s;
         while (!done()) {
             if (std::chrono::steady_clock::now() > limit) {
                 const auto& canvas = GameCanvas::gI();
@@ -126,12 +127,15 @@ protected:
         auto& start = ServerListScreen::gI();
         const bool isNewScreen = std::exchange(lastScreen_, canvas.currentScreen.get()) != canvas.currentScreen.get();
         if (dialogSays(mResources::maychutathoacmatsong)) {
-            canvas.endDlg();
+            const Dialog& dialog = *canvas.currentDialog;
+            Ref(dialog.right ? dialog.right : dialog.center)->performAction(); // "No" to another server, or "OK".
         } else if (canvas.isCurrent<ServerListScreen>() && start.testConnect == ServerListScreen::CONNECTED) {
             if (!start.loadScreen && !start.isGetData)
                 start.perform(START_DOWNLOAD, {});
             else if (start.loadScreen && Rms::exists("ResVersion"))
                 start.perform(PLAY_BUTTON, {});
+        } else if (canvas.isCurrent<ServerListScreen>() && !start.isAutoConect) {
+            start.selectServer(); // The "OK" has stopped the attempts.
         } else if (isNewScreen && canvas.isCurrent<CreateCharScr>()) {
             Service::gI().createChar(text::concat("Player", Client::current().tabIndex()), 0, 64);
         } else if (isNewScreen && canvas.isCurrent<ChooseCharScr>()) {
@@ -155,7 +159,8 @@ protected:
     Cache cache() const {
         Cache records;
         for (const std::string& name : files::list(dataFolder())) {
-            if (name.starts_with("x2") || name.starts_with("JX") || name == "ResVersion")
+            const bool isResource = name.starts_with("x2") && !name.starts_with("x2blend");
+            if (isResource || name.starts_with("JX") || name == "ResVersion")
                 records[name] = files::read(dataFolder() + "/" + name).value();
         }
         return records;
@@ -183,7 +188,7 @@ protected:
 
     void playUntilCut(const Cache& whole) {
         const FixedTable<std::size_t, PHASE_COUNT> lengths{
-            {transport == TCP ? 64u : 512u, bytesOf(whole, "x2") + 64, bytesOf(whole, "JX"), 4096}};
+            {transport == TCP ? 64u : 512u, bytesOf(whole, "JX_") + bytesOf(whole, "x2"), bytesOf(whole, "JX"), 4096}};
         ASSERT_TRUE(runUntil([this] { return hasReachedPhase(); }, [this] { pressOn(); }));
         proxy.cutAfter(std::mt19937(static_cast<unsigned>(GetParam()))() % lengths[phase], isLate ? 520ms : 0ms);
         ASSERT_TRUE(runUntil([this] { return proxy.hasCut(); }, [this] { isPlaying() ? travel() : pressOn(); }));

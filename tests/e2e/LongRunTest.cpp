@@ -50,8 +50,12 @@ protected:
         EXPECT_LE(graphics.liveTextures, settledTextures * 105 / 100);
     }
 
+    /// How often the shown tab is painted between two map changes.
+    int glances = 20;
+
 private:
     static constexpr int FIRST_FIELD = 1;
+    static constexpr int STEPS_PER_MAP = 60;
 
     void hunt(int mapCount, int firstChange, int endChange) {
         for (int change = firstChange; change < endChange && !HasFatalFailure(); ++change) {
@@ -59,6 +63,7 @@ private:
             const int round = change / TAB_COUNT;
             if (tab == 0)
                 showTab(round % mapCount % TAB_COUNT);
+            if (change % 90 == 10) { std::cout << change << " " << heapBytes() << " " << engine().graphics().statistics().liveTextures << " " << engine().graphics().statistics().texturePixels << std::endl; } //DBG
             huntOn(tab, FIRST_FIELD + (round + tab) % mapCount);
         }
     }
@@ -71,8 +76,8 @@ private:
         ASSERT_EQ(TileMap::gI().mapID, map);
 
         painting = true;
-        for (int glance = 0; glance < 3; ++glance) {
-            stepUnpainted(20);
+        for (int glance = 0; glance < glances; ++glance) {
+            stepUnpainted(STEPS_PER_MAP / glances - 1);
             step();
         }
         attacks_ += static_cast<int>(network().server(tab).received(Cmd::PLAYER_ATTACK_NPC).size());

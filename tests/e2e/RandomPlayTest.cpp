@@ -8,6 +8,7 @@
 #include "sandbox/world/Maps.h"
 #include "support/InGame.h"
 
+#include <iostream>
 #include <random>
 #include <set>
 
@@ -30,6 +31,7 @@ class RandomPlay : public SandboxTest, public testing::WithParamInterface<int> {
 protected:
     RandomPlay() : SandboxTest(options(GetParam())) {
         recording = false;
+        world.server.requested.listen([this](const sandbox::Session&, int command) { commands_.insert(command); });
         beforeStep = [this, updateWorld = beforeStep] {
             updateWorld();
             ++steps_;
@@ -49,6 +51,7 @@ protected:
                     ADD_FAILURE() << "after " << played << " steps: " << failure;
             }
         }
+        std::cout << "soak: " << steps << " random steps, " << commands_.size() << " kinds of request\n";
     }
 
 private:
@@ -147,6 +150,7 @@ private:
     }
 
     std::mt19937 random_{static_cast<unsigned>(GetParam())};
+    std::set<int> commands_;
     int steps_ = 0;
     int lastInGame_ = 0;
 };

@@ -84,8 +84,14 @@ class Desktop:
         where = self.xdotool("mousemove", "--window", self.window, 0, 0, "getmouselocation").split()
         return tuple(int(field.split(":")[1]) for field in where[:2])
 
+    def _corner(self):
+        if self.origin == (0, 0):
+            self.origin = self._locate()
+        return self.origin
+
     def click(self, point):
-        self.xdotool("mousemove", "--window", self.window, point[0] * ZOOM, point[1] * ZOOM, "click", 1)
+        left, top = self._corner()
+        self.xdotool("mousemove", left + point[0] * ZOOM, top + point[1] * ZOOM, "click", 1)
 
     def key(self, name):
         self.xdotool("key", name)
@@ -94,13 +100,12 @@ class Desktop:
         self.xdotool("type", text)
 
     def _rows(self):
-        if self.origin == (0, 0):
-            self.origin = self._locate()
+        corner = self._corner()
         dump = (self.folder / "Xvfb_screen0").read_bytes()
         header = struct.unpack(">25I", dump[:100])
         stride, start = header[12], header[0] + 12 * header[19]
-        left = start + 4 * self.origin[0]
-        return lambda y: dump[left + stride * (self.origin[1] + y):][:4 * WIDTH]
+        left = start + 4 * corner[0]
+        return lambda y: dump[left + stride * (corner[1] + y):][:4 * WIDTH]
 
     def colour(self, point):
         x = 4 * point[0] * ZOOM

@@ -152,11 +152,12 @@ class Play:
         self.quit()
 
 
-def main(build):
+def on_desktop(build, play):
+    """Calls `play` with the build folder and a new desktop."""
     folder = Path(tempfile.mkdtemp(prefix="kav-play-"))
     desktop = Desktop(folder)
     try:
-        Play(build, desktop).run()
+        play(Path(build).resolve(), desktop)
     except BaseException:
         print(f"The logs and the last picture are in {folder}", file=sys.stderr)
         desktop.screenshot(folder / "last.ppm")
@@ -164,8 +165,8 @@ def main(build):
     finally:
         desktop.close()
     shutil.rmtree(folder)
-    print("play: 1 passed, 0 failed")
 
 
 if __name__ == "__main__":
-    main(Path(sys.argv[1]).resolve())
+    on_desktop(sys.argv[1], lambda *place: Play(*place).run())
+    print("play: 1 passed, 0 failed")

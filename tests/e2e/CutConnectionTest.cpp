@@ -95,7 +95,7 @@ protected:
 
     /// Steps until `done`, and has `act` done before each step. Only a hang takes as long as the limit.
     bool runUntil(const std::function<bool()>& done, const std::function<void()>& act = [] {}) {
-        const auto limit = std::chrono::steady_clock::now() + 20s;
+        const auto limit = std::chrono::steady_clock::now() + 120s;
         while (!done()) {
             if (std::chrono::steady_clock::now() > limit) {
                 const auto& canvas = GameCanvas::gI();

@@ -17,7 +17,7 @@ import sys
 import threading
 
 from desktop import wait_for
-from play import CHAT_BAR, ENTER_GAME, MAP_LOADED, MOVE, Play, on_desktop, pale, teal
+from play import CHAT_BAR, CLIENT_READY, ENTER_GAME, MAP_LOADED, MOVE, Play, on_desktop, pale, teal
 
 NAME = "MinhAnh"
 CHARACTER_LIST = (140, 200)
@@ -72,18 +72,25 @@ class BadDay(Play):
     def half_written(self):
         return list(self.data.glob(".saving-*"))
 
-    def logins(self):
-        return self.sandbox.lines().count(f"{NAME} {MAP_LOADED}")
+    def login_steps(self):
+        """Gives a test of whether the next run has reached the game, and a nudge towards it."""
 
-    def press_on(self):
-        """Return serves every screen before the game but the character list."""
-        if self.shows(CHARACTER_LIST, pale) and self.shows(ENTER_GAME, teal):
-            self.desktop.click(ENTER_GAME)
-        else:
-            self.desktop.key("Return")
+        def has_sent(line):
+            before = self.sandbox.lines().count(line)
+            return lambda: self.sandbox.lines().count(line) > before
+
+        has_characters = has_sent(f"- {CLIENT_READY}")
+
+        def press_on():
+            if not has_characters():
+                self.desktop.key("Return")
+            elif self.shows(CHARACTER_LIST, pale) and self.shows(ENTER_GAME, teal):
+                self.desktop.click(ENTER_GAME)
+
+        return has_sent(f"{NAME} {MAP_LOADED}"), press_on
 
     def log_in(self):
-        self.expect(NAME, MAP_LOADED, self.press_on, repeat=True)
+        wait_for("the login", *self.login_steps(), nudge_period=0.4)
 
     def save_an_account_and_a_setting(self):
         self.start()
@@ -118,11 +125,11 @@ class BadDay(Play):
             (self.data / version).unlink(missing_ok=True)
         writes = chance.randrange(DOWNLOAD_WRITES if is_downloading else USUAL_WRITES)
         moment = chance.choice([fcntl.DN_CREATE, fcntl.DN_MODIFY, fcntl.DN_RENAME])
-        logins = self.logins()
+        is_in_game, press_on = self.login_steps()
 
         def log_in_and_change_the_setting():
-            if self.logins() == logins:
-                self.press_on()
+            if not is_in_game():
+                press_on()
             elif self.shows(CHAT_BAR, pale):
                 self.desktop.xdotool("key", "h", "t", "l", "Return")
             else:
@@ -141,8 +148,8 @@ class BadDay(Play):
     def play_once_more(self):
         self.start()
         self.log_in()
-        self.chat("htl")
         self.expect(NAME, MOVE, lambda: self.desktop.xdotool("key", "--delay", 300, "Right"), repeat=True)
+        self.chat("htl")
         self.quit()
         self.check_log()
         self.check_records()

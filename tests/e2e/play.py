@@ -12,7 +12,7 @@ from pathlib import Path
 from desktop import Desktop, wait_for
 
 # Requests, as the sandbox's trace names them.
-MOVE, MAP_LOADED, ATTACK, PICK_UP, MOVE_ITEM, CLIENT_READY = -7, -39, 54, -20, -40, -38
+MOVE, MAP_LOADED, ATTACK, PICK_UP, MOVE_ITEM, CLIENT_READY, RESOURCES = -7, -39, 54, -20, -40, -38, -74
 
 # Places on the screen, in game pixels. Each lies on a plain part of its widget.
 TCP_SERVER, WEBSOCKET_SERVER = (181, 147), (262, 141)
@@ -97,9 +97,14 @@ class Play:
         self.see("the tab menu", TAB_CELLS[index], dark_blue)
         wait_for("the switch", lambda: not self.shows(TAB_CELLS[index], dark_blue), lambda: self.desktop.click(TAB_CELLS[index]))
 
+    def accept_download(self):
+        """Until the offer comes, one of the start screen's buttons lies in the same place."""
+        if self.shows(DOWNLOAD, teal) and not self.shows(PLAY_AS_GUEST, teal):
+            self.desktop.click(DOWNLOAD)
+
     def log_in_as_new_user(self):
         self.press("the server picker", TCP_SERVER)
-        self.press("the download offer", DOWNLOAD)
+        self.expect("-", RESOURCES, self.accept_download, repeat=True)
         self.press("the start screen", CHANGE_ACCOUNT)
         self.see("the login form", LOGIN_FORM, pale)
         self.fill(USER_FIELD, "minhanh")

@@ -100,6 +100,10 @@ TEST_F(FontTest, NoTextGrowsTheCacheWithoutBoundOrEndsThePaint) {
     });
     EXPECT_LT(statistics.liveTextures, 600);
     EXPECT_GT(countPixels({150, 15, 40, 20}, 0x555555), 0);
+
+    for (int picture = 0; picture < 100; ++picture)
+        draw([&](mGraphics& g) { mFont::tahoma_7_white.drawString(g, picture < 99 ? "a" : "b", 0, 0, mFont::LEFT); });
+    EXPECT_LT(statistics.liveTextures, 10) << "labels that are no longer drawn stay";
 }
 
 } // namespace

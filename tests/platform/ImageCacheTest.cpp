@@ -4,6 +4,7 @@
 #include "client/platform/Rms.h"
 #include "client/platform/SmallImage.h"
 #include "client/platform/mGraphics.h"
+#include "engine/Graphics.h"
 #include "support/FakeServer.h"
 #include "support/RigTest.h"
 
@@ -70,8 +71,10 @@ TEST_F(ImageCacheTest, AnIconIsAskedForOnceAndOutlivesTheSweepInTheRawStore) {
     GameCanvas::gI().gameTick = 1000;
     SmallImage::update();
     EXPECT_TRUE(SmallImage::gI().imgNew[2]);
+    const int64_t textures = engine().graphics().statistics().liveTextures;
     SmallImage::update();
     EXPECT_FALSE(SmallImage::gI().imgNew[2]);
+    EXPECT_EQ(engine().graphics().statistics().liveTextures, textures - 1);
     iconColor(2);
     EXPECT_EQ(iconColor(2), RED);
     EXPECT_THAT(server.requests(), IsEmpty());

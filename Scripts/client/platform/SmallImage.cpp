@@ -136,7 +136,7 @@ void SmallImage::onIcon(int id, ByteView imageData) {
         store.imgNew[id]->img = image;
     else
         store.imgNew[id] = makeRef<Small>(image, id);
-    store.imageRaw.put(id, image);
+    store.imageRaw[id].assign(imageData.begin(), imageData.end());
 }
 
 void SmallImage::createImage(int id) {
@@ -144,8 +144,8 @@ void SmallImage::createImage(int id) {
     if (!store.imgNew.has(id))
         return;
     Ref<Image> image = GameCanvas::loadImage(text::concat("/SmallImage/Small", id, ".png"));
-    if (!image)
-        image = store.imageRaw.get(id);
+    if (const auto sent = store.imageRaw.find(id); !image && sent != store.imageRaw.end())
+        image = Image::createImage(ByteView(sent->second));
     store.imgNew[id] = makeRef<Small>(image ? image : store.imgEmpty, id);
     if (!image)
         Service::gI().requestIcon(id);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/platform/Image.h"
-#include "client/platform/MyHashTable.h"
 
+#include <map>
 #include <optional>
 
 namespace kav {
@@ -70,8 +70,8 @@ public:
     /// By icon id; a null slot is not loaded. Empty until the server gives the icon count.
     Table<Ref<Small>> imgNew;
     int maxSmall = 0;
-    /// Every icon that the server has sent.
-    MyHashTable<int, Image> imageRaw;
+    /// Every icon that the server has sent, still encoded, so that the sweep does free a dropped one's pixels.
+    std::map<int, Bytes> imageRaw;
     Ref<Image> imgEmpty;
 };
 

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int EXIT_HEIGHT = 48;
 constexpr int ENTRANCE_WIDTH = 48;
-constexpr FixedTable ENTRANCE_XS{96, 360, 960, 1272};
+constexpr FixedTable ENTRANCE_XS{216, 360, 960, 1272};
 
 /// Neighbours in a row are joined both ways.
 Table<Table<int>> roads() {

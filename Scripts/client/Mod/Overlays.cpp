@@ -14,11 +14,14 @@
 #include "client/platform/mGraphics.h"
 #include "client/platform/mSystem.h"
 #include "client/ui/Command.h"
+#include "client/ui/InfoMe.h"
 #include "client/ui/Paint.h"
+#include "client/ui/PopUpYesNo.h"
 #include "client/ui/panel/Panel.h"
 #include "client/world/character/Char.h"
 #include "client/world/map/TileMap.h"
 #include "client/world/screen/GameScr.h"
+#include "client/world/screen/Hud.h"
 
 #include <cmath>
 
@@ -38,7 +41,7 @@ constexpr int BANNER_MIN_X = 196;
 constexpr std::string_view serverBannerContent = "Máy Chủ: Pellamor";
 
 int infoY() {
-    return GameScr::gI().cmdMenu->y - 20;
+    return GameScr::gI().cmdMenu->y - (hud::isDuelShown() ? 10 : 20);
 }
 
 void paintOwnVitals(mGraphics& g, const Char& me) {
@@ -63,6 +66,13 @@ void paintMapLine(mGraphics& g) {
                    {INFO_X, infoY()});
 }
 
+/// The banner gives way to the duel panel, an invitation and a line of world chat.
+bool isTaken(Rect area) {
+    const auto& screen = GameScr::gI();
+    const Rect notice = screen.popUpYesNo ? screen.popUpYesNo->bounds() : screen.info2->worldChatBounds();
+    return hud::isDuelShown() || !notice.intersection(area).empty();
+}
+
 void PaintServerTitleBanner(mGraphics& g) {
     const auto& canvas = GameCanvas::gI();
     if (canvas.panel->isShow || TileMap::gI().mapID == MAP_WITHOUT_BANNER || canvas.w < 220)
@@ -72,6 +82,8 @@ void PaintServerTitleBanner(mGraphics& g) {
     constexpr int PULSE_MS = 2400;
     const int width = FONT.getWidth(serverBannerContent) + 16;
     const Rect plate{std::max(canvas.hw - width / 2, BANNER_MIN_X), 4, width, FONT.getHeight() + 5};
+    if (isTaken(plate))
+        return;
     const float phase = static_cast<float>(mSystem::currentTimeMillis() % PULSE_MS) / PULSE_MS;
 
     const auto fill = [&](Rect area, int color, float alpha) {
@@ -173,7 +185,8 @@ void paintLinesToBosses(mGraphics& g, const Char& me) {
 
 void ModFunc::Paint(mGraphics& g) {
     const auto me = Char::myCharz();
-    paintOwnVitals(g, *me);
+    if (!hud::isDuelShown())
+        paintOwnVitals(g, *me);
     if (!showInfoMe)
         paintMapLine(g);
     PaintServerTitleBanner(g);

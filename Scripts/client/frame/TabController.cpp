@@ -15,6 +15,9 @@ namespace {
 
 constexpr int BUTTON_FROM_RIGHT = 80;
 constexpr int BUTTON_FROM_TOP = 3;
+constexpr int BUTTON_MARGIN = 2;
+/// Left of this lie the info bar and, but for its rim, the button beside it.
+constexpr int INFO_BAR_END = 186;
 
 int ownTabNumber() {
     return Client::current().tabIndex() + 1;
@@ -43,6 +46,15 @@ void TabController::updateCharName(std::string_view name, bool reset) {
 Rect TabController::buttonBounds() {
     const TabCommand& tab = button();
     return {tab.x, tab.y, tab.w, tab.h};
+}
+
+Point TabController::shiftClearOfButton(Rect notice) {
+    const Rect taken = buttonBounds().grown(BUTTON_MARGIN);
+    if (taken.intersection(notice).empty())
+        return {};
+    if (taken.x - notice.w >= INFO_BAR_END)
+        return {taken.x - notice.right(), 0};
+    return {0, taken.bottom() - notice.y};
 }
 
 void TabController::paint(mGraphics& g) {

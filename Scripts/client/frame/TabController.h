@@ -20,6 +20,9 @@ public:
 
     /// The button lies above every screen and takes its taps first.
     Rect buttonBounds();
+    /// How far a notice along the top edge must move so that the button hides none of it: to the left where the info
+    /// bar leaves room, else down.
+    Point shiftClearOfButton(Rect notice);
     void paint(mGraphics& g);
     /// Opens the menu when a tap ends on the button, and tells whether it did.
     bool isPointerHoldInTab();

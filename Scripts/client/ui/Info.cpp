@@ -136,11 +136,15 @@ void Info::paintSpeech(mGraphics& g, int dir) const {
     }
 }
 
+Rect Info::worldChatBox() const {
+    const int pad = mGraphics::shared().zoomLevel == 1 ? 0 : 10;
+    return {X - 23, Y - pad / 2, W + 25, H + pad + (GameCanvas::gI().isTouch ? 0 : 14)};
+}
+
 void Info::paintWorldChat(mGraphics& g) const {
     const bool isTouch = GameCanvas::gI().isTouch;
-    const int pad = mGraphics::shared().zoomLevel == 1 ? 0 : 10;
-    const Rect box{X - 23, Y - pad / 2, W + 15, H + pad + (isTouch ? 0 : 14)};
-    mSystem::paintPopUp2(g, box.x, box.y, box.w, box.h);
+    const Rect box = worldChatBox();
+    mSystem::paintPopUp2(g, box.x, box.y, box.w - 10, box.h); // It paints 10 pixels wider than asked.
 
     const int barWidth = W + (mSystem::gI().clientType == mSystem::JAVA ? 28 : 25);
     g.setColor(COUNTDOWN_GROUND);

@@ -2,6 +2,7 @@
 
 #include "client/platform/MyVector.h"
 #include "client/platform/Table.h"
+#include "client/platform/Types.h"
 #include "client/ui/InfoItem.h"
 
 #include <string_view>
@@ -33,6 +34,8 @@ public:
     void update();
     /// The box stands above (x, y), with its pointer on the side given by `dir`.
     void paint(mGraphics& g, int x, int y, int dir) const;
+    /// What a line of world chat covers, relative to the anchor.
+    Rect worldChatBox() const;
     void hide();
     /// Removes the oldest items and puts the next on show.
     void dropOldest(int count);

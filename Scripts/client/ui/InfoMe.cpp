@@ -3,6 +3,7 @@
 #include "client/Mod/Crystallisation.h"
 #include "client/Mod/XMAP/AutoXmap.h"
 #include "client/frame/GameCanvas.h"
+#include "client/frame/TabController.h"
 #include "client/platform/Res.h"
 #include "client/platform/SmallImage.h"
 #include "client/platform/mGraphics.h"
@@ -30,6 +31,10 @@ constexpr int EDGE_MARGIN = 24;
 Point ownScreenPosition() {
     const auto& game = GameScr::gI();
     return Char::myCharz()->position() - Point{game.cmx, game.cmy};
+}
+
+Rect placed(Rect box, Point anchor) {
+    return {box.x + anchor.x, box.y + anchor.y, box.w, box.h};
 }
 
 int xBehindOwnCharacter() {
@@ -143,8 +148,14 @@ void InfoMe::aimAtCorner() {
     const auto& canvas = GameCanvas::gI();
     const bool fitsBesideInfoBar = canvas.w - 50 > info.W + 155;
     const bool goesBelowInfoBar = !fitsBesideInfoBar && canvas.w <= canvas.h && canvas.w > 219;
-    cmtoX = canvas.w - info.W / 2 - (fitsBesideInfoBar ? 60 : 20);
-    cmtoY = info.H + (goesBelowInfoBar ? 45 : 10);
+    const Point corner{canvas.w - info.W / 2 - (fitsBesideInfoBar ? 60 : 20), info.H + (goesBelowInfoBar ? 45 : 10)};
+    const Point target = corner + TabController::gI().shiftClearOfButton(placed(info.worldChatBox(), corner));
+    cmtoX = target.x;
+    cmtoY = target.y;
+}
+
+Rect InfoMe::worldChatBounds() const {
+    return info.info && info.info->charInfo && isVisible() ? placed(info.worldChatBox(), {cmx, cmy}) : Rect{};
 }
 
 void InfoMe::advanceQueue() {

@@ -11,6 +11,8 @@ public:
     void addInfoWithChar(std::string_view s, Ref<Char> sender, bool isChatServer);
     void update();
     void paint(mGraphics& g) const;
+    /// Where a line of world chat is on show; empty without one.
+    Rect worldChatBounds() const;
     void hide();
     /// Forgets the icons that the server has named.
     void loadCharId();

@@ -1,6 +1,7 @@
 #include "client/ui/PopUpYesNo.h"
 
 #include "client/frame/GameCanvas.h"
+#include "client/frame/TabController.h"
 #include "client/platform/Image.h"
 #include "client/platform/Res.h"
 #include "client/platform/Text.h"
@@ -13,6 +14,12 @@
 #include "client/world/screen/GameScr.h"
 
 namespace kav {
+
+namespace {
+
+constexpr int BUTTON_ROOM = 35;
+
+} // namespace
 
 void PopUpYesNo::setPopUp(std::string_view question, Ref<Command> yes, Ref<Command> no) {
     info = question;
@@ -42,7 +49,10 @@ void PopUpYesNo::update() {
     const bool fitsBesideInfoBar = screenWidth - 50 > W + 155;
     X = screenWidth - W - (fitsBesideInfoBar ? 55 : 5);
     Y = fitsBesideInfoBar ? 5 : 45;
-    cmdYes->moveTo(X - 35, Y);
+    const Point shift = TabController::gI().shiftClearOfButton(bounds());
+    X += shift.x;
+    Y += shift.y;
+    cmdYes->moveTo(X - BUTTON_ROOM, Y);
 
     const int64_t now = mSystem::currentTimeMillis();
     Res::outz(text::concat("curr - last= ", now - last));
@@ -52,6 +62,10 @@ void PopUpYesNo::update() {
     }
     if (dem == 0)
         GameScr::gI().popUpYesNo = nullptr;
+}
+
+Rect PopUpYesNo::bounds() const {
+    return {X - BUTTON_ROOM, Y, BUTTON_ROOM + W, H};
 }
 
 void PopUpYesNo::paint(mGraphics& g) const {

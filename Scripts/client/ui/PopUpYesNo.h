@@ -11,6 +11,8 @@ public:
     /// Drops the in-game screen's Ref to it when the time is up.
     void update();
     void paint(mGraphics& g) const;
+    /// The box with its accept button.
+    Rect bounds() const;
 
     Ref<Command> cmdYes;
     Ref<Command> cmdNo;

@@ -1,10 +1,12 @@
 #include "world/map/FlatWorld.h"
 
+#include "client/frame/TabController.h"
 #include "client/net/Controller.h"
 #include "client/platform/mGraphics.h"
 #include "client/ui/Command.h"
 #include "client/ui/InfoDlg.h"
 #include "client/ui/InfoMe.h"
+#include "client/ui/PopUpYesNo.h"
 #include "client/ui/panel/Panel.h"
 #include "client/world/character/Task.h"
 #include "client/world/screen/FlyTexts.h"
@@ -214,6 +216,50 @@ TEST_F(ScreenTest, TheKeyYAcceptsAnInvitation) {
     press('y');
     EXPECT_THAT(server().received(Cmd::GIAO_DICH), HasPayload("01 00 00 00 08"));
     EXPECT_FALSE(screen().popUpYesNo);
+}
+
+TEST_F(ScreenTest, NoticesStandClearOfTheTabButton) {
+    for (const RigOptions& device : {RigOptions{}, smallWindow(), phone(), phone({720, 1280})}) {
+        startAs(device);
+        arrive();
+        const auto expectInFullView = [](Rect notice) {
+            EXPECT_FALSE(notice.empty());
+            EXPECT_GE(notice.x, 0);
+            EXPECT_LE(notice.right(), canvas().w);
+            EXPECT_TRUE(notice.intersection(TabController::gI().buttonBounds()).empty()) << notice;
+        };
+        screen().info2->addInfoWithChar("xin chào", addPlayer(8), true);
+        step(60);
+        expectInFullView(screen().info2->worldChatBounds());
+
+        screen().giaodich(8);
+        step();
+        expectInFullView(screen().popUpYesNo->bounds());
+        tap(Point{screen().popUpYesNo->cmdYes->x + 16, screen().popUpYesNo->cmdYes->y + 16});
+        EXPECT_THAT(server().received(Cmd::GIAO_DICH), SizeIs(1));
+    }
+}
+
+TEST_F(ScreenTest, NothingCoversTheBarsOfADuel) {
+    enter({.id = 51});
+    step(40);
+    const Ref<Char> rival = addPlayer(8);
+    rival->cx = me().cx + 40;
+    rival->cy = me().cy;
+    rival->cTypePk = me().cTypePk = Char::PK_THIDAU;
+    me().FocusManualTo(rival);
+    const auto rowOfBars = [&] {
+        std::vector<int> colours;
+        for (int x = canvas().hw - 88; x < canvas().hw + 86; ++x)
+            colours.push_back(pixel({x, 12}));
+        return colours;
+    };
+    draw([](mGraphics& g) { screen().paint(g); });
+    const std::vector<int> inTheFrame = rowOfBars();
+    screen().yModFuc = 100;
+    draw(hud::paintInfoBar);
+    EXPECT_TRUE(hud::isDuelShown());
+    EXPECT_EQ(inTheFrame, rowOfBars());
 }
 
 } // namespace

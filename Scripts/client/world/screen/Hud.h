@@ -20,6 +20,9 @@ bool isBlinkOn();
 
 // InfoBar.cpp
 bool isInfoBarShown();
+/// The info bar shows two fighters' panels in the middle, in place of the own in the corner.
+bool isDuelShown();
+Rect duelPanel();
 void paintInfoBar(mGraphics& g);
 
 // ScoreBar.cpp

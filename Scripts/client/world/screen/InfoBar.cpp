@@ -30,6 +30,8 @@ constexpr int HP_Y = 5;
 constexpr int MP_Y = 20;
 /// The part of the panel that holds the bars.
 constexpr int BARS_PART_W = 95;
+/// In a duel, each panel begins this far beyond the middle of the screen.
+constexpr int DUEL_OVERLAP = 60;
 
 struct BarWidths {
     int hpLost, hp, mpLost, mp;
@@ -90,10 +92,11 @@ void paintImageBar(const PanelPen& pen, const Char& c, bool withNameArea) {
 /// Two panels back to back at the top of the screen, each with its fighter's head beside it.
 void paintDuel(mGraphics& g, const Char& onLeft, const Char& onRight) {
     const GameCanvas& canvas = GameCanvas::gI();
-    paintImageBar({g, canvas.hw - 62}, onRight, false);
-    paintImageBar({g, canvas.hw + 60, true}, onLeft, false);
-    onLeft.paintHeadWithXY(g, 137, 25, mGraphics::TRANS_NONE);
-    onRight.paintHeadWithXY(g, canvas.w - 137, 25, mGraphics::TRANS_MIRROR);
+    paintImageBar({g, canvas.hw - DUEL_OVERLAP - 2}, onRight, false);
+    paintImageBar({g, canvas.hw + DUEL_OVERLAP, true}, onLeft, false);
+    const int headX = std::min(137, canvas.hw - 119); // On a narrow screen the panels reach farther out.
+    onLeft.paintHeadWithXY(g, headX, 25, mGraphics::TRANS_NONE);
+    onRight.paintHeadWithXY(g, canvas.w - headX, 25, mGraphics::TRANS_MIRROR);
 }
 
 struct FocusLine {
@@ -159,13 +162,23 @@ bool isInfoBarShown() {
     return !screen.isPaintOther && screen.isPaintRada == 1 && !GameCanvas::gI().panel->isShow;
 }
 
+bool isDuelShown() {
+    const GameScr& screen = GameScr::gI();
+    return screen.isWatchingDuel() || (screen.isVS() && Char::myCharz()->charFocus);
+}
+
+Rect duelPanel() {
+    const Ref<Image>& panel = HudImages::gI().imgPanel;
+    const int reach = panel->getWidth() - DUEL_OVERLAP;
+    return {GameCanvas::gI().hw - reach, 0, 2 * reach, panel->getHeight()};
+}
+
 void paintInfoBar(mGraphics& g) {
     const GameScr& screen = GameScr::gI();
     const Ref<Char> me = Char::myCharz();
-    const bool isDuel = screen.isVS();
     if (screen.isWatchingDuel()) {
         paintDuel(g, *screen.findCharVS2(), *screen.findCharVS1());
-    } else if (isDuel && me->charFocus) {
+    } else if (isDuelShown()) {
         paintDuel(g, *me->charFocus.lock(), *me);
     } else if (screen.isSmallScr() && TileMap::gI().mapPhuBang()) {
         paintHPBar_NEW(g, {1, 1}, *me);
@@ -175,7 +188,7 @@ void paintInfoBar(mGraphics& g) {
     }
 
     paintModFucButton(g);
-    if (isDuel && screen.secondVS > 0)
+    if (screen.secondVS > 0 && screen.isVS())
         mFont::tahoma_7b_white.drawStringBorder(g, text::concat(screen.secondVS), GameCanvas::gI().hw, 40,
                                                 mFont::CENTER, mFont::tahoma_7b_dark);
 }

@@ -56,8 +56,12 @@ Rect focusButton(const GameScr& screen) {
     return {screen.xTG, screen.yTG, 34, 34};
 }
 
+/// Where the duel panel would lie under it, the button takes the corner that the own panel has left.
 Rect modButton(const GameScr& screen) {
-    return {screen.xModFuc, screen.yModFuc, screen.imgModFuc->getWidth(), screen.imgModFuc->getHeight()};
+    const Rect placed{screen.xModFuc, screen.yModFuc, screen.imgModFuc->getWidth(), screen.imgModFuc->getHeight()};
+    const bool givesWay =
+        hud::isDuelShown() && !ModFunc::GI().isEditButton && !hud::duelPanel().intersection(placed).empty();
+    return givesWay ? Rect{3, 3, placed.w, placed.h} : placed;
 }
 
 Rect playerMenuButton(const Command& command) {

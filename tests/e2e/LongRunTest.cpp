@@ -48,6 +48,9 @@ protected:
         EXPECT_LE(last.textures, settled.textures * (100 + percent) / 100);
     }
 
+    /// In steps. Pictures load when first painted, so the rarer that is, the longer the caches take to settle.
+    int paintPeriod = 3;
+
 private:
     struct Usage {
         int64_t bytes = 0;
@@ -55,6 +58,7 @@ private:
     };
 
     static constexpr int FIRST_FIELD = 1;
+    static constexpr int STEPS_PER_MAP = 60;
 
     Usage hunt(int mapCount, int firstChange, int endChange) {
         Usage peak;
@@ -80,8 +84,8 @@ private:
         ASSERT_EQ(TileMap::gI().mapID, map);
 
         painting = true;
-        for (int glance = 0; glance < 3; ++glance) {
-            stepUnpainted(20);
+        for (int glance = 0; glance < STEPS_PER_MAP / paintPeriod; ++glance) {
+            stepUnpainted(paintPeriod - 1);
             step();
         }
         attacks_ += static_cast<int>(network().server(tab).received(Cmd::PLAYER_ATTACK_NPC).size());
@@ -92,6 +96,7 @@ private:
 };
 
 TEST_F(LongRun, LittleGrowsOverAFewMapChanges) {
+    paintPeriod = 20;
     expectGrowthWithin(25, 3, 18, 36); // The caches are still filling.
 }
 

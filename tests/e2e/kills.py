@@ -192,7 +192,8 @@ def enter_own_namespaces():
     if "KAV_OWN_NAMESPACES" in os.environ:
         return True
     unshare = ["unshare", "--map-root-user", "--mount", "--net", "sh", "-c"]
-    setup = "ip link set lo up && mkdir -p /tmp/.X11-unix && mount -t tmpfs x11 /tmp/.X11-unix"
+    # Xvfb takes display 0 in there, and must not touch the files of another display 0.
+    setup = "ip link set lo up && mkdir -p /tmp/.X11-unix && mount -t tmpfs x /tmp/.X11-unix && mount -t tmpfs x /var/lib/xkb"
     if subprocess.run([*unshare, setup], capture_output=True).returncode != 0:
         return False
     os.environ["KAV_OWN_NAMESPACES"] = "1"

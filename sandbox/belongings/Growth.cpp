@@ -83,7 +83,10 @@ void onPotential(bool isForPet, Player& player, Reader& reader) {
     const int stat = reader.readByte();
     if (!raise(isForPet ? petOf(player, 0) : player, stat, reader.readShort()))
         player.tell("Bạn không đủ tiềm năng");
-    player.send(isForPet ? petPacket(player, 0) : pointsPacket(player));
+    if (isForPet)
+        sendPet(player, 0);
+    else
+        player.send(pointsPacket(player));
 }
 
 void sendIntrinsic(Player& player) {

@@ -84,7 +84,7 @@ void onMove(Server& server, Player& player, Reader& reader) {
     }
     sendBelongings(player);
     if (move >= BAG_PET)
-        player.send(petPacket(player, pet));
+        sendPet(player, pet);
 }
 
 int slotOfKind(const Slots& slots, int kind) {

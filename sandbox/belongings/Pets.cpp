@@ -30,7 +30,7 @@ void order(Player& owner, int which, int status) {
     if (status > LAST_PLAIN_ORDER)
         return owner.tell("Hãy dùng bông tai để hợp thể");
     owner.state<Pets>().orders[which] = status;
-    owner.send(petPacket(owner, which));
+    sendPet(owner, which);
 }
 
 } // namespace
@@ -41,13 +41,13 @@ void installPets(Server& server) {
         for (const int8_t command : COMMANDS)
             owner.send(Packet(command).i8(EXISTS));
     });
-    server.on(Cmd::PET_INFO, [](Player& owner, Reader&) { owner.send(petPacket(owner, 0)); });
+    server.on(Cmd::PET_INFO, [](Player& owner, Reader&) { sendPet(owner, 0); });
     server.on(Cmd::PET_STATUS, [](Player& owner, Reader& reader) { order(owner, 0, reader.readByte()); });
     server.on(Cmd::PET2_INFO, [](Player& owner, Reader& reader) {
         if (reader.readBoolean())
             order(owner, 1, reader.readByte());
         else
-            owner.send(petPacket(owner, 1));
+            sendPet(owner, 1);
     });
     onItemUsed(server, item::EARRING, [&server](Player& owner, int) {
         owner.isFused = !owner.isFused;
@@ -59,14 +59,18 @@ Player& petOf(Player& owner, int which) {
     return owner.state<Pets>().pets[which];
 }
 
-Packet petPacket(Player& owner, int which) {
+void sendPet(Player& owner, int which) {
     const Player& pet = petOf(owner, which);
+    if (which == 0) {
+        Packet points = Packet(Cmd::PET_POINT).i32(pet.baseHp).i32(pet.baseMp).i32(pet.baseDamage);
+        owner.send(points.i32(pet.baseArmour).i32(pet.baseCritical));
+    }
     Packet packet = Packet(COMMANDS[which]).i8(FULL).i16(pet.look.head).list8(pet.worn, writeSlot);
     packet.i32(pet.hp).i32(pet.maxHp).i32(pet.mp).i32(pet.maxMp).i32(pet.damage).utf(pet.name).utf("Tân binh");
     packet.i64(pet.power).i64(pet.potential).i8(owner.state<Pets>().orders[which]);
     packet.i16(800).i16(1000).i8(pet.baseCritical); // Stamina, of its maximum.
     which == 0 ? packet.i16(pet.baseArmour) : packet.i32(pet.baseArmour);
-    return packet.i8(2).i16(owner.skills.valueOr(0)).i16(-1).utf("Cần đạt 150 Tr sức mạnh để mở");
+    owner.send(packet.i8(2).i16(owner.skills.valueOr(0)).i16(-1).utf("Cần đạt 150 Tr sức mạnh để mở"));
 }
 
 } // namespace sandbox

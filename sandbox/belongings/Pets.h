@@ -9,6 +9,6 @@ void installPets(Server& server);
 
 /// `which` is 0 or 1. A pet has a character's figures, but stands on no map.
 Player& petOf(Player& owner, int which);
-Packet petPacket(Player& owner, int which);
+void sendPet(Player& owner, int which);
 
 } // namespace sandbox

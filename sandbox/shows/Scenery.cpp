@@ -37,13 +37,13 @@ void describe(Server& server, Player& player, MapContents& contents) {
                 contents.scenery.push_back(Packet().i16(prop).i16(column).i16(START_POINT.y / TILE_SIZE));
         }
     };
-    stand(TREE, {6, 15, 31, 43, 55});
-    stand(BUSH, {2, 37, 52});
+    stand(TREE, {6, 15, 22, 43, 57});
+    stand(BUSH, {2, 29, 47});
     stand(REEDS, {4, 20, 36});
     if (VILLAGES.contains(id)) {
-        stand(HOUSE, {11, 27, 49});
+        stand(HOUSE, {11, 35, 53});
         stand(FENCE, {18, 20, 39});
-        stand(LANTERN, {14, 33});
+        stand(LANTERN, {14, 32});
     }
     if (const auto& weather = server.state<Weather>().byMap; weather.contains(id))
         contents.settings.push_back({"beff", text::concat(weather.at(id))});

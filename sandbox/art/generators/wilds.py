@@ -3,7 +3,7 @@
 import math
 
 from creatures import blob, cloud, face, limb
-from effects import add_effect, around, burst, puff, rising_sparks
+from effects import add_effect, around, burst, puff
 from frame_sets import add_effect_set
 from items import item_icon
 from svg import circle, document, ellipse, group, outlined, path, place, rect, star, stroke
@@ -90,12 +90,15 @@ def generate(out):
     add_effect_set(out, 20, (-24, -32, 48, 112), summoning)
     add_effect_set(out, 105, (-27, -43, 54, 54), swallowing_bubble, sequence=[i // 2 % 6 for i in range(60)])
 
-    for effect, frame_at in {70: gathering, 77: puff("ice"), 81: burst("orange", height=12), 98: rising_sparks("lime"),
-                             102: slam, 167: flame}.items():
+    for effect, frame_at in {70: gathering, 77: puff("ice"), 81: burst("orange", height=12), 102: slam, 167: flame}.items():
         add_effect(out, effect, frame_at, size=80 if frame_at is slam else 64)
     for effect, frame_at in {58: marker("gold", "M0 -4.5V0M0 3.6v0.1"), 63: marker("lime", "M-4 0L-1 3L4 -4"),
                              99: marker("cream", "M-4 0h0.1M0 0h0.1M4 0h0.1")}.items():
         add_effect(out, effect, frame_at, size=24)
+
+    # A harvested bean, a task's marker and the lock on a pet's skill: small, with a keyhole.
+    add_effect(out, 98, lambda t: place(0, -3 * t, outlined(circle(0, 0, 5.5, "lime")), circle(0, -1.2, 1.7, "ink"),
+                                        stroke("M0 0V2.8", "ink", 1.4)), size=18)
 
     add_dart(out, "seed", "lime", 9)
     add_dart(out, "ember", "orange", 18)

@@ -190,7 +190,9 @@ void ModFunc::Paint(mGraphics& g) {
     if (!showInfoMe)
         paintMapLine(g);
     PaintServerTitleBanner(g);
-    paintHealthWarning(g);
+    // The captcha's keys and a side screen's soft keys lie where the warning would.
+    if (GameCanvas::gI().isCurrent<GameScr>() && !GameScr::gI().mobCapcha)
+        paintHealthWarning(g);
     Crystallisation::gI().paintPanel(g);
     if (showInfoMe)
         paintStats(g, *me);

@@ -8,6 +8,7 @@
 #include "client/ui/Command.h"
 #include "client/ui/Menu.h"
 #include "client/ui/TabCommand.h"
+#include "client/ui/panel/Panel.h"
 #include "engine/Engine.h"
 
 namespace kav {
@@ -32,9 +33,12 @@ TabController& TabController::gI() {
 TabCommand& TabController::button() {
     if (!firstCommand) {
         firstCommand = makeRef<TabCommand>(text::concat(ownTabNumber()), [this] { showTabSelect(); });
-        firstCommand->x = GameCanvas::gI().w - BUTTON_FROM_RIGHT;
         firstCommand->y = BUTTON_FROM_TOP;
     }
+    const auto& canvas = GameCanvas::gI();
+    const int besideSecondPanel = canvas.panel2 ? canvas.panel2->X - firstCommand->w - BUTTON_MARGIN : 0;
+    const bool hasRoomThere = canvas.panel2 && besideSecondPanel >= canvas.panel->W;
+    firstCommand->x = hasRoomThere ? besideSecondPanel : canvas.w - BUTTON_FROM_RIGHT;
     return *firstCommand;
 }
 

@@ -31,7 +31,7 @@ public:
     void TransferTabIndex(int index);
 
 private:
-    /// Placed on first use, when the screen's size is known.
+    /// It steps aside for the second panel, whose header it would hide.
     TabCommand& button();
 
     Ref<TabCommand> firstCommand;

@@ -1,6 +1,7 @@
 // Three tabs hunt from map to map, and what the program holds must not grow.
 #include "client/Mod/ModFunc.h"
 #include "client/frame/GameCanvas.h"
+#include "client/platform/SmallImage.h"
 #include "client/world/map/TileMap.h"
 #include "engine/Graphics.h"
 #include "sandbox/world/Presence.h"
@@ -33,47 +34,50 @@ protected:
         }
     }
 
-    /// The tabs take turns to move on through so many maps. What the program holds rises and falls with the map and
-    /// with the caches' sweeps, so each of the two figures is the peak of a whole round of the maps.
+    /// The tabs take turns to move on through so many maps. Both counts of changes must find them in the same places.
     void expectGrowthWithin(int percent, int mapCount, int settlingChanges, int allChanges) {
-        const Usage settled = hunt(mapCount, 0, settlingChanges);
+        hunt(mapCount, 0, settlingChanges);
+        const Usage settled = usageAfter(settlingChanges);
         const int settledAttacks = attacks_;
-        const Usage last = hunt(mapCount, settlingChanges, allChanges);
+        hunt(mapCount, settlingChanges, allChanges);
+        const Usage last = usageAfter(allChanges);
 
-        std::cout << "soak: after " << settlingChanges << " map changes " << settled.bytes << " bytes and "
-                  << settled.textures << " textures, after " << allChanges << " " << last.bytes << " and "
-                  << last.textures << '\n';
         EXPECT_GT(attacks_, settledAttacks);
         EXPECT_LE(last.bytes, settled.bytes * (100 + percent) / 100);
         EXPECT_LE(last.textures, settled.textures * (100 + percent) / 100);
     }
 
-    /// In steps. Pictures load when first painted, so the rarer that is, the longer the caches take to settle.
-    int paintPeriod = 3;
-
 private:
     struct Usage {
         int64_t bytes = 0;
+        /// But for the own characters' frames: each stays once it has been painted, and a character has only so many.
         int64_t textures = 0;
     };
 
     static constexpr int FIRST_FIELD = 1;
-    static constexpr int STEPS_PER_MAP = 60;
 
-    Usage hunt(int mapCount, int firstChange, int endChange) {
-        Usage peak;
+    Usage usageAfter(int changes) {
+        int ownFrames = 0;
+        for (int tab = 0; tab < TAB_COUNT; ++tab) {
+            enter(tab);
+            for (const Ref<Small>& icon : SmallImage::gI().imgNew)
+                ownFrames += icon && me().isCharBodyImageID(icon->id);
+        }
+        const int64_t textures = engine().graphics().statistics().liveTextures;
+        const Usage usage{heapBytes(), textures - ownFrames};
+        std::cout << "soak: after " << changes << " map changes " << usage.bytes << " bytes and " << textures
+                  << " textures, " << ownFrames << " of them own frames\n";
+        return usage;
+    }
+
+    void hunt(int mapCount, int firstChange, int endChange) {
         for (int change = firstChange; change < endChange && !HasFatalFailure(); ++change) {
             const int tab = change % TAB_COUNT;
             const int turn = change / TAB_COUNT;
             if (tab == 0)
                 showTab(turn % TAB_COUNT);
             huntOn(tab, FIRST_FIELD + (turn + tab) % mapCount);
-            if (change >= endChange - TAB_COUNT * mapCount) {
-                peak.bytes = std::max(peak.bytes, heapBytes());
-                peak.textures = std::max(peak.textures, engine().graphics().statistics().liveTextures);
-            }
         }
-        return peak;
     }
 
     void huntOn(int tab, int map) {
@@ -84,8 +88,8 @@ private:
         ASSERT_EQ(TileMap::gI().mapID, map);
 
         painting = true;
-        for (int glance = 0; glance < STEPS_PER_MAP / paintPeriod; ++glance) {
-            stepUnpainted(paintPeriod - 1);
+        for (int glance = 0; glance < 3; ++glance) {
+            stepUnpainted(19);
             step();
         }
         attacks_ += static_cast<int>(network().server(tab).received(Cmd::PLAYER_ATTACK_NPC).size());
@@ -96,7 +100,6 @@ private:
 };
 
 TEST_F(LongRun, LittleGrowsOverAFewMapChanges) {
-    paintPeriod = 20;
     expectGrowthWithin(25, 3, 18, 36); // The caches are still filling.
 }
 

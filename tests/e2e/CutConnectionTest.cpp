@@ -197,7 +197,9 @@ protected:
     void expectProperEnding() {
         const auto asksForRestart = [] { return dialogSays(mResources::pls_restart_game_error); };
         const auto tellsOfLoss = [] { return dialogSays(mResources::maychutathoacmatsong); };
-        const auto hasRetried = [&, before = exchange->attempts[VICTIM]] { return exchange->attempts[VICTIM] > before; };
+        const auto hasRetried = [&, before = exchange->attempts[VICTIM]] {
+            return exchange->attempts[VICTIM] > before;
+        };
         ASSERT_TRUE(runUntil([&] { return asksForRestart() || tellsOfLoss() || hasRetried(); }));
         std::cout << "soak: " << (asksForRestart() ? "restart" : tellsOfLoss() ? "message" : "retry") << '\n';
 

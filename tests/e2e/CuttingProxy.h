@@ -9,7 +9,8 @@
 
 namespace kav {
 
-/// Relays callers to a port of 127.0.0.1, and can cut a connection at any byte. It has no thread: `relay` does the work.
+/// Relays callers to a port of 127.0.0.1, and can cut a connection at any byte. It has no thread: `relay` does the
+/// work.
 class CuttingProxy {
 public:
     explicit CuttingProxy(int serverPort) : serverPort_(serverPort) {}

@@ -18,12 +18,13 @@ namespace {
 using engine::Key;
 
 constexpr FixedTable ARROWS{Key::Left, Key::Right, Key::Up, Key::Down};
-constexpr FixedTable CONTROL_KEYS{Key::Return, Key::Return, Key::Return, Key::Down, Key::Down,      Key::Up,
-                                  Key::Left,   Key::Right,  Key::F1,     Key::F2,   Key::F3,        Key::Escape,
+constexpr FixedTable CONTROL_KEYS{Key::Return, Key::Return, Key::Return, Key::Down,  Key::Down,      Key::Up,
+                                  Key::Left,   Key::Right,  Key::F1,     Key::F2,    Key::F3,        Key::Escape,
                                   Key::Tab,    Key::Space,  Key::At,     Key::Minus, Key::Backspace, Key::KeypadEnter};
 constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyz0123456789";
-constexpr FixedTable CLIENT_WORDS{"ts",  "tsnguoi", "ak",   "anhat",     "ahs",  "ukhu", "set1", "set2", "cset1",  "cset2",
-                                  "xset1", "htl",   "vqmm", "loadskill", "cn",   "k 1",  "k 9",  "s 2",  "s 4", "atc chào"};
+constexpr FixedTable CLIENT_WORDS{"ts",   "tsnguoi", "ak",    "anhat", "ahs", "ukhu",    "set1",
+                                  "set2", "cset1",   "cset2", "xset1", "htl", "vqmm",    "loadskill",
+                                  "cn",   "k 1",     "k 9",   "s 2",   "s 4", "atc chào"};
 constexpr FixedTable ANSWERS{"0", "1", "7", "-1", "250", "99999999999", " ", "Việt", "a|b$c", "{0}"};
 
 /// The parameter is the seed, which also picks the platform and the screen.

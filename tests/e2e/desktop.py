@@ -53,7 +53,8 @@ class Desktop:
 
         number_in, number_out = os.pipe()
         screen = f"{WIDTH + 100}x{HEIGHT + 100}x24"
-        self.start(["Xvfb", "-displayfd", str(number_out), "-screen", "0", screen, "-fbdir", folder, "-nocursor"], pass_fds=[number_out])
+        # Without -noreset it starts over whenever its only client leaves, and turns the next one away meanwhile.
+        self.start(["Xvfb", "-displayfd", str(number_out), "-screen", "0", screen, "-fbdir", folder, "-nocursor", "-noreset"], pass_fds=[number_out])
         os.close(number_out)
         with open(number_in) as number:
             self.environment["DISPLAY"] = ":" + number.readline().strip()

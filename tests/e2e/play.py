@@ -118,6 +118,8 @@ class Play:
         self.expect("MinhAnh", MOVE, lambda: desktop.xdotool("keydown", "Right"))
         self.expect("MinhAnh", MAP_LOADED, lambda: None)
         desktop.xdotool("keyup", "Right")
+        # A hunting ground without an entrance, which Return would take.
+        self.expect("MinhAnh", MAP_LOADED, lambda: self.chat("map 8"))
         self.expect("MinhAnh", ATTACK, lambda: desktop.xdotool("key", "--delay", 100, "d", "Return"), repeat=True)
         self.expect("MinhAnh", PICK_UP, lambda: desktop.key("Return"), repeat=True)
 

@@ -17,7 +17,7 @@ import sys
 import threading
 
 from desktop import wait_for
-from play import CHAT_BAR, CLIENT_READY, ENTER_GAME, MAP_LOADED, MOVE, Play, on_desktop, pale, teal
+from play import CHAT_BAR, CLIENT_READY, ENTER_GAME, MAP_LOADED, MOVE, Play, field, on_desktop, pale, teal
 
 NAME = "MinhAnh"
 CHARACTER_LIST = (140, 200)
@@ -130,7 +130,7 @@ class BadDay(Play):
         def log_in_and_change_the_setting():
             if not is_in_game():
                 press_on()
-            elif self.shows(CHAT_BAR, pale):
+            elif self.shows(CHAT_BAR, field):
                 self.desktop.xdotool("key", "h", "t", "l", "Return")
             else:
                 self.desktop.key("r")

@@ -22,6 +22,7 @@ LOGIN_FORM, USER_FIELD, PASSWORD_FIELD = (168, 170), (300, 152), (300, 187)
 CREATION_FORM, ENTER_GAME = (140, 60), (254, 232)
 TAB_BUTTON, TAB_CELLS = (448, 19), [(196, 250), (256, 250), (316, 250)]
 CHAT_BAR = (256, 246)
+PANEL_HEADER, PANEL_EDGE = (3, 1), (172, 1)
 BAG_TAB, FIRST_ROW, FIRST_CHOICE = (42, 70), (120, 100), (30, 118)
 
 
@@ -35,6 +36,15 @@ def green(r, g, b):
 
 def pale(r, g, b):
     return r > 215 and g > 195 and b > 170 and r >= b
+
+
+# What opens over the world is told by its exact colour: the scenery behind it has every shade.
+def field(*colour):
+    return colour == (0xFF, 0xF6, 0xE0)
+
+
+def header(*colour):
+    return colour == (0x98, 0x7B, 0x55)
 
 
 def dark_blue(r, g, b):
@@ -88,9 +98,9 @@ class Play:
         self.expect(name, MAP_LOADED, lambda: self.desktop.key("Return"))
 
     def chat(self, line):
-        self.see("the chat bar", CHAT_BAR, pale, lambda: self.desktop.key("r"))
+        self.see("the chat bar", CHAT_BAR, field, lambda: self.desktop.key("r"))
         self.desktop.type(line)
-        wait_for("the line to go", lambda: not self.shows(CHAT_BAR, pale), lambda: self.desktop.key("Return"))
+        wait_for("the line to go", lambda: not self.shows(CHAT_BAR, field), lambda: self.desktop.key("Return"))
 
     def show_tab(self, index):
         self.desktop.click(TAB_BUTTON)
@@ -125,11 +135,12 @@ class Play:
 
     def use_the_panel(self):
         desktop = self.desktop
-        self.see("the panel", FIRST_ROW, pale, lambda: desktop.key("F1"))
+        self.see("the panel", PANEL_HEADER, header, lambda: desktop.key("F1"))
+        self.see("the panel to come to rest", PANEL_EDGE, header)
         self.see("the bag", BAG_TAB, green, lambda: desktop.click(BAG_TAB))
         self.see("the item's menu", FIRST_CHOICE, dark_blue, lambda: desktop.click(FIRST_ROW))
         self.expect("MinhAnh", MOVE_ITEM, lambda: desktop.click(FIRST_CHOICE), repeat=True)
-        wait_for("the panel to close", lambda: not self.shows(BAG_TAB, green), lambda: desktop.key("F2"))
+        wait_for("the panel to close", lambda: not self.shows(PANEL_HEADER, header), lambda: desktop.key("F2"))
 
     def join_as_guest(self, tab, server, name):
         self.show_tab(tab)

@@ -15,6 +15,7 @@
 #include "client/platform/mSystem.h"
 #include "client/ui/Command.h"
 #include "client/ui/InfoMe.h"
+#include "client/ui/Menu.h"
 #include "client/ui/Paint.h"
 #include "client/ui/PopUpYesNo.h"
 #include "client/ui/panel/Panel.h"
@@ -57,6 +58,11 @@ void paintOwnVitals(mGraphics& g, const Char& me) {
     };
     paint(mFont::tahoma_7_red, me.cHP, screen.imgHP, 4);
     paint(mFont::tahoma_7_blue, me.cMP, screen.imgMP, 17);
+}
+
+bool isPanelShown() {
+    const auto& canvas = GameCanvas::gI();
+    return canvas.panel->isShow || (canvas.panel2 && canvas.panel2->isShow);
 }
 
 void paintMapLine(mGraphics& g) {
@@ -187,14 +193,17 @@ void ModFunc::Paint(mGraphics& g) {
     const auto me = Char::myCharz();
     if (!hud::isDuelShown())
         paintOwnVitals(g, *me);
-    if (!showInfoMe)
+    // Like the info bar, the map line and the stats give way to the panel, which would cut them off at its edge.
+    if (!showInfoMe && !isPanelShown())
         paintMapLine(g);
     PaintServerTitleBanner(g);
-    // The captcha's keys and a side screen's soft keys lie where the warning would.
-    if (GameCanvas::gI().isCurrent<GameScr>() && !GameScr::gI().mobCapcha)
+    // The captcha's keys and a side screen's soft keys lie where the warning would; a panel would cut it off
+    // and a menu's cells would show pieces of it between them.
+    if (GameCanvas::gI().isCurrent<GameScr>() && !GameScr::gI().mobCapcha && !isPanelShown() &&
+        !GameCanvas::gI().menu->showMenu)
         paintHealthWarning(g);
     Crystallisation::gI().paintPanel(g);
-    if (showInfoMe)
+    if (showInfoMe && !isPanelShown())
         paintStats(g, *me);
     BossNotices::gI().DrawBossNotificationsIfAny(g);
     PlayerList::DrawCharList(g);

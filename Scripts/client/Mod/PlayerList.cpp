@@ -6,6 +6,7 @@
 #include "client/frame/GameCanvas.h"
 #include "client/platform/Text.h"
 #include "client/ui/InfoDlg.h"
+#include "client/ui/InfoMe.h"
 #include "client/ui/panel/Clan.h"
 #include "client/world/character/Char.h"
 #include "client/world/screen/GameScr.h"
@@ -49,15 +50,9 @@ mFont fontOf(const Ref<Char>& c) {
     return c->cTypePk == Char::PK_TUDO ? mFont::tahoma_7_red : mFont::tahoma_7_white;
 }
 
-Layout layOut() {
-    const auto& hub = ModFunc::GI();
-    if (!hub.showCharsInMap || Overlay::isWorldCovered() || InfoDlg::gI().isShow)
-        return {};
-
+Layout layOutFrom(int top) {
     const auto& screen = GameScr::gI();
     const mFont font = mFont::tahoma_7_white;
-    const int notices = hub.notifBoss ? BossNotices::gI().bossNotif.size() : 0;
-    const int top = notices > 0 ? notices * font.getHeight() + 66 : 45;
     const int bottom = screen.yHP > 0 ? screen.yHP : GameCanvas::gI().h;
 
     Layout layout{.pitch = font.getHeight() + 1};
@@ -72,6 +67,23 @@ Layout layOut() {
         width = std::max(width, font.getWidth(layout.rows.back().line) + 12);
     }
     layout.frame = {GameCanvas::gI().w - width - 5, top, width, layout.rows.size() * layout.pitch + 4};
+    return layout;
+}
+
+Layout layOut() {
+    const auto& hub = ModFunc::GI();
+    if (!hub.showCharsInMap || Overlay::isWorldCovered() || InfoDlg::gI().isShow)
+        return {};
+
+    const int notices = hub.notifBoss ? BossNotices::gI().bossNotif.size() : 0;
+    const int top = notices > 0 ? notices * mFont::tahoma_7_white.getHeight() + 66 : 45;
+    Layout layout = layOutFrom(top);
+    // A line of world chat in the corner would lie on the title: the list moves down below it meanwhile.
+    const int titleRise = Overlay::TITLE_FONT.getHeight();
+    const Rect worldChat = GameScr::gI().info2->worldChatBounds();
+    const Rect titled{layout.frame.x, layout.frame.y - titleRise, layout.frame.w, layout.frame.h + titleRise};
+    if (!layout.rows.empty() && !worldChat.intersection(titled).empty())
+        layout = layOutFrom(worldChat.bottom() + titleRise);
     return layout;
 }
 

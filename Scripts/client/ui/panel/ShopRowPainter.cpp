@@ -12,12 +12,16 @@ namespace {
 
 constexpr int RUBY_TEMPLATE = 861;
 
+/// At 9 above the row's foot, the bold figures would reach down onto its lower edge.
+constexpr int BOTTOM_PRICE_RISE = 11;
+
 enum class Corner { Top, Bottom };
 
 void paintPrice(mGraphics& g, Rect row, Corner corner, const Ref<Image>& icon, const std::string& price, mFont font) {
     const bool isTop = corner == Corner::Top;
     g.drawImage(icon, row.right() - 7, isTop ? row.y + 7 : row.bottom() - 5, StaticObj::VCENTER_HCENTER);
-    font.drawString(g, price, row.right() - (isTop ? 15 : 17), isTop ? row.y + 1 : row.bottom() - 9, mFont::RIGHT);
+    font.drawString(g, price, row.right() - (isTop ? 15 : 17), isTop ? row.y + 1 : row.bottom() - BOTTOM_PRICE_RISE,
+                    mFont::RIGHT);
 }
 
 void paintSpecialPrice(mGraphics& g, const Item& item, Rect row) {

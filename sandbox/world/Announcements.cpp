@@ -52,6 +52,9 @@ void installAnnouncements(Server& server) {
         player.send(
             Packet(Cmd::CHAT_VIP).utf(line.empty() ? "!Hội làng đã mở, mời mọi người cùng xem pháo hoa" : line));
     });
+    onChatWord(server, "verified", [](Player& player, const std::string& line) {
+        player.send(Packet(Cmd::CLEAR_TASK_ORDER).utf(line.empty() ? "Người chơi Mai đã được xác minh" : line));
+    });
     onChatWord(server, "lottery", [&server](Player& player, const std::string&) { drawLottery(server, player); });
     onChatWord(server, "score", [&server](Player& player, const std::string& result) {
         playMatch(server, player, text::parseInt(result).value_or(1));

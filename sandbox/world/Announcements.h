@@ -4,7 +4,8 @@
 
 namespace sandbox {
 
-/// Chat words for what the heads-up display announces: "ticker [line]", "lottery", "score [result]" and "age".
+/// Chat words for what the heads-up display announces: "ticker [line]", "verified [line]", "lottery", "score [result]"
+/// and "age".
 void installAnnouncements(Server& server);
 
 } // namespace sandbox

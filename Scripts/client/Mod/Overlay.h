@@ -17,6 +17,8 @@ inline constexpr int FRAME_COLOR = 0x008F19;
 
 /// A panel, the menu, a dialog, a pop-up or the chat bar is up.
 bool isWorldCovered();
+/// The lower edge of the stats block under the info bar, or 0 while it is not shown.
+int statsBlockBottom();
 
 void DrawTextBorder(mGraphics& g, mFont font, std::string_view line, Point at, int align = mFont::LEFT);
 /// An outline with its title set into the top edge.

@@ -189,6 +189,11 @@ void paintLinesToBosses(mGraphics& g, const Char& me) {
 
 } // namespace
 
+int Overlay::statsBlockBottom() {
+    constexpr int LINES = 7;
+    return ModFunc::GI().showInfoMe && !isPanelShown() ? infoY() + LINES * LINE_PITCH : 0;
+}
+
 void ModFunc::Paint(mGraphics& g) {
     const auto me = Char::myCharz();
     if (!hud::isDuelShown())

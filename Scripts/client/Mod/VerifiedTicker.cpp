@@ -1,10 +1,13 @@
 #include "client/Mod/VerifiedTicker.h"
 
+#include "client/Mod/Overlay.h"
 #include "client/frame/GameCanvas.h"
 #include "client/platform/Client.h"
 #include "client/platform/Text.h"
 #include "client/platform/mFont.h"
 #include "client/platform/mGraphics.h"
+
+#include <algorithm>
 
 namespace kav {
 namespace {
@@ -53,11 +56,13 @@ void VerifiedTicker::PaintPlayerTichXanh(mGraphics& g) const {
     if (listNotifTichXanh.empty())
         return;
     const int w = GameCanvas::gI().w;
-    const Rect band{w / 2 - w / 6, BAND_Y, w / 3, BAND_HEIGHT};
+    // The pet's stats would lie under the band: it goes below them meanwhile.
+    const int top = std::max(BAND_Y, Overlay::statsBlockBottom() + 2);
+    const Rect band{w / 2 - w / 6, top, w / 3, BAND_HEIGHT};
     g.setClip(band);
     g.fillTrans(band.x, band.y, band.w, band.h);
-    FONT.drawStringBorder(g, listNotifTichXanh[0], xNotif, BAND_Y, mFont::LEFT, mFont::tahoma_7_grey);
-    PaintTicks(g, xNotif - 12, BAND_Y + 1);
+    FONT.drawStringBorder(g, listNotifTichXanh[0], xNotif, top, mFont::LEFT, mFont::tahoma_7_grey);
+    PaintTicks(g, xNotif - 12, top + 1);
     g.reset();
 }
 

@@ -108,7 +108,8 @@ void Menu::layOut() {
     const auto& canvas = GameCanvas::gI();
     for (const Ref<Command>& item : menuItems) {
         item->isPlaySoundButton = false;
-        item->subCaption = mFont::tahoma_7_yellow.splitFontArray(item->caption, menuW - 10);
+        // Measured in the bold face that paints it, which is wider than the regular one.
+        item->subCaption = mFont::tahoma_7b_white.splitFontArray(item->caption, menuW - 10);
     }
     const int rowWidth = menuW * menuItems.size();
     menuTemY = Table<int>(menuItems.size(), canvas.h);

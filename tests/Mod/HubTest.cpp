@@ -9,6 +9,8 @@
 #include "client/Mod/ScreenButtons.h"
 #include "client/net/Session.h"
 #include "client/platform/Rms.h"
+#include "client/ui/InfoDlg.h"
+#include "client/ui/NewBagUI.h"
 #include "client/ui/panel/GameInfo.h"
 #include "client/ui/panel/Panel.h"
 #include "client/world/items/Item.h"
@@ -39,6 +41,128 @@ TEST_F(Automation, ChatCommandsNeverReachTheChat) {
         chat(line);
     EXPECT_THAT(server.received(Cmd::ZONE_CHANGE), ElementsAre(request(Cmd::ZONE_CHANGE, "02")));
     EXPECT_THAT(server.received(Cmd::CHAT_MAP), ElementsAre(request(Cmd::CHAT_MAP, "00 02 54 53")));
+}
+
+TEST_F(Automation, EveryRowOfTheMenusDoesWhatItSays) {
+    struct Case {
+        std::string_view menu;
+        std::string_view row;
+        std::string_view notice;
+    };
+    // The lag check goes last: it would hang up on this silent server.
+    const Case cases[] = {
+        {"Đậu", "Auto thu đậu: Tắt", "Thu Đậu: Bật"},
+        {"Đậu", "Auto cho đậu: Tắt", "Cho Đậu: Bật"},
+        {"Đậu", "Auto xin đậu: Tắt", "Xin Đậu: Bật"},
+        {"Đậu", "Auto cắn đậu:\n[Tắt]", "Auto cắn đậu: Bật (HP < 20%, MP < 20%)"},
+        {"Đậu", "Auto cắn đậu:\n[Bật: <20% HP, <20% MP]", "Auto cắn đậu: Tắt"},
+        {"Tàn sát", "Tàn sát\n[Tắt]", "Tàn sát [Bật]"},
+        {"Tàn sát", "Tàn sát\nngười\n[Tắt]", "Tàn sát người [Bật]"},
+        {"Tàn sát", "Tàn sát\n[Tắt]", "Tàn sát [Bật]"},
+        {"Tàn sát", "Tự đánh\n[Tắt]", "Tự đánh [Bật]"},
+        {"Tàn sát", "Đánh Khi\nĐệ Cần\n[Tắt]", "Đánh Khi Đệ Cần\n[STATUS: ON]"},
+        {"Tàn sát", "Né siêu quái\n[Tắt]", "Né siêu quái [Bật]"},
+        {"Tàn sát", "Vượt địa hình\n[Bật]", "Vượt địa hình [Tắt]"},
+        {"Tàn sát", "Dịch chuyển\n[Bật]", "Dịch chuyển đến quái\n[Tắt]"},
+        {"Tàn sát", "Goback Tọa Độ\n[Tắt]", "Goback Tọa Độ [Bật]"},
+        {"Tàn sát", "Xoá danh sách tàn sát", "Đã xoá danh sách quái tàn sát!"},
+        {"Nhặt đồ", "Tự động nhặt [Bật]", "Tự động nhặt [Tắt]"},
+        {"Nhặt đồ", "Nhặt tất cả [Bật]", "Nhặt tất cả [Tắt]"},
+        {"Nhặt đồ", "Nhặt xa\n[Tắt]", "Nhặt xa [Bật]"},
+        {"Set Đồ", "Mặc Set 1\n(Shift+A)", "Set 1 chưa có trang bị nào!"},
+        {"Set Đồ", "Mặc Set 2\n(Shift+Z)", "Set 2 chưa có trang bị nào!"},
+        {"Set Đồ", "Xóa toàn bộ\nSet 1", "Đã xóa toàn bộ Set 1"},
+        {"Set Đồ", "Xóa toàn bộ\nSet 2", "Đã xóa toàn bộ Set 2"},
+        {"BOSS", "Thông báo BOSS [Bật]", "Thông báo BOSS [Tắt]"},
+        {"BOSS", "Đường kẻ tới BOSS [Tắt]", "Kẻ đường tới BOSS [Bật]"},
+        {"BOSS", "Kẻ đường tới BOSS [Bật]", "Kẻ đường tới BOSS [Tắt]"},
+        {"BOSS", "Focus BOSS [Tắt]", "Focus BOSS [Bật]"},
+        {"BOSS", "Khóa chuyển map: Tắt", "Khóa map: Bật"},
+        {"BOSS", "Khóa chuyển khu: Tắt", "Khóa chuyển khu: Bật"},
+        {"Khác", "Auto khu: Tắt", "Auto về khu cũ khi Login: Bật"},
+        {"Khác", "Auto HS ngọc: Tắt", "Auto hồi sinh: Bật"},
+        {"Khác", "Hành Trang\nLưới: Bật", "Hành Trang Lưới: OFF"},
+        {"Khác", "Load ô\nskill", "Đã load ô skill"},
+        {"Đệ tử", "Buff đậu cho đệ [Tắt]", "Buff đậu cho đệ [Bật]"},
+        {"Đệ tử", "Up đệ kok: Tắt", "Auto up đệ kok: Bật"},
+        {"Đệ tử", "Né boss: Tắt", "Né boss: Bật"},
+        {"Đệ tử", "Auto cờ: Tắt", "Auto cờ: Bật"},
+        {"Đệ tử", "Checklag: Tắt", "Checklag: Bật"},
+    };
+    for (const Case& c : cases) {
+        press('x');
+        choose({c.menu, c.row});
+        EXPECT_EQ(lastNotice(), c.notice) << c.row;
+    }
+    EXPECT_TRUE(hub().autoHoiSinh);
+
+    press('x');
+    choose({"Khác", "Tốc độ\nGame"});
+    EXPECT_EQ(ChatTextField::gI().strChat, ModFunc::GAME_SPEED_PROMPT);
+    answer("4");
+    EXPECT_EQ(lastNotice(), "Tốc độ game: 4");
+
+    press('x');
+    choose({"Bản đồ"});
+    EXPECT_THAT(menuCaptions(),
+                ElementsAre("Keldo", "Trái Đất", "Vorna", "Dorvane", "Tương Lai", "Orsel", "Ngũ Hành Sơn"));
+    GameCanvas::gI().menu->showMenu = false;
+    press('x');
+    choose({"Khác", "Auto\nCộng\nChỉ số"});
+    EXPECT_THAT(menuCaptions(), ElementsAre("Auto\nCộng\nChỉ Số", "Cộng\nChỉ Số\nNhanh"));
+}
+
+TEST_F(Automation, EveryHotKeyDoesWhatItSays) {
+    setBag({});
+    const std::pair<char, std::string_view> notices[] = {
+        {'n', "Tự động nhặt: Tắt"},         {'h', "Tự động cập nhật khu: Bật"}, {'u', "Tự đánh [Bật]"},
+        {'c', "Không tìm thấy vật phẩm"},   {'t', "Không tìm thấy vật phẩm"},   {'f', "Bạn không có bông tai"},
+        {'h', "Tự động cập nhật khu: Tắt"},
+    };
+    for (const auto& [key, notice] : notices) {
+        press(key);
+        EXPECT_EQ(lastNotice(), notice) << key;
+    }
+    keyDown(engine::Key::LeftShift);
+    for (const auto& [key, notice] :
+         {std::pair{'a', "Set 1 chưa có trang bị nào!"}, {'z', "Set 2 chưa có trang bị nào!"}}) {
+        press(key);
+        EXPECT_EQ(lastNotice(), notice) << key;
+    }
+    keyUp(engine::Key::LeftShift);
+
+    const Point start = me().position();
+    for (const auto& [key, shift] :
+         {std::pair{'a', Point{-100, 0}}, {'d', Point{100, 0}}, {'w', Point{0, -100}}, {'s', Point{0, 100}}}) {
+        press(key);
+        EXPECT_EQ(me().position(), start + shift) << key;
+        me().cx = start.x;
+        me().cy = start.y;
+    }
+
+    receive(sandbox::appearancePacket({.id = 9, .name = "Lan", .look = {30, 1, 2}, .at = {300, 408}}));
+    me().charFocus = GameScr::gI().findCharInMap(9);
+    press('g');
+    EXPECT_EQ(lastNotice(), "Đã gửi lời mời giao dịch đến Lan");
+    EXPECT_THAT(server.received(Cmd::GIAO_DICH), ElementsAre(request(Cmd::GIAO_DICH, "00 00 00 00 09")));
+    server.clear();
+    press('m');
+    EXPECT_EQ(server.received(Cmd::OPEN_UI_ZONE).size(), 1u);
+    EXPECT_TRUE(hub().userOpenZones);
+
+    press('e');
+    EXPECT_THAT(server.received(Cmd::FRIEND), ElementsAre(request(Cmd::FRIEND, "00")));
+    EXPECT_TRUE(InfoDlg::gI().isShow);
+    InfoDlg::gI().hide();
+
+    press('z');
+    EXPECT_TRUE(NewBagUI::GI().isShow);
+    // The settings list closes back to the main view, as every page of the panel does.
+    press('v');
+    EXPECT_TRUE(GameCanvas::gI().panel->isShowing(Panel::TYPE_MODFUNC));
+    runFor(1000);
+    press('v');
+    EXPECT_TRUE(GameCanvas::gI().panel->isShowing(Panel::TYPE_MAIN));
 }
 
 TEST_F(Automation, TheEatingPercentagesSurviveARestartAndABadAnswer) {

@@ -59,10 +59,13 @@ TEST_F(Crystallising, ConfirmsUntilTheStarsAreReachedAndNotOnceMore) {
     // The result is slow: the next offer is open before the star comes.
     runFor(1200);
     receive(Packet(Cmd::OPEN_UI_CONFIRM).i16(21).utf("").i8(1).utf("Nâng cấp").i16(0));
+    GameCanvas::gI().isPlaySound = false;
+    playedSounds.clear();
     setBag({gloves(2)});
     runFor(3000);
     EXPECT_THAT(server.received(Cmd::OPEN_UI_CONFIRM), ElementsAre(request(Cmd::OPEN_UI_CONFIRM, "00 15 00")));
     EXPECT_EQ(lastNotice(), "Đã đạt 2/2 sao yêu cầu");
+    EXPECT_THAT(playedSounds, ElementsAre(testing::Field(&PlayedSound::name, "sound/0")));
 }
 
 TEST_F(Crystallising, EachReasonToStopKeepsItsOwnNotice) {

@@ -1,5 +1,6 @@
 #include "client/ui/Menu.h"
 
+#include "client/platform/mFont.h"
 #include "client/ui/ChatPopup.h"
 #include "client/ui/InfoDlg.h"
 #include "client/world/data/NpcTemplate.h"
@@ -104,6 +105,18 @@ TEST_F(MenuTest, ALongRowIsDraggedAndFlungWithinItsEnds) {
     tap({500, 270});
     settle();
     EXPECT_THAT(stage->performed, ElementsAre(12));
+}
+
+TEST_F(MenuTest, EveryLineOfACaptionStaysInsideItsCell) {
+    MyVector<Command> list;
+    for (const char* caption : {"Né siêu quái\n[Tắt]", "Auto HS ngọc: Tắt", "Khóa chuyển map: Bật"})
+        list.addElement(button(caption, 1));
+    menu.startAt(list);
+    for (const auto& entry : menu.menuItems) {
+        EXPECT_GT(entry->subCaption.size(), 1) << entry->caption;
+        for (const std::string& line : entry->subCaption)
+            EXPECT_LE(mFont::tahoma_7b_white.getWidth(line), menu.menuW - 10) << line;
+    }
 }
 
 TEST_F(MenuTest, ALoneTalkEntryRunsAtOnce) {

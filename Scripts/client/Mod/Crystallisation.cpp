@@ -202,7 +202,8 @@ bool Crystallisation::isReady() const {
 bool Crystallisation::finishIfReached() {
     refreshItem();
     if (job_.isRunning() && currPhale >= maxPhale) {
-        Sound::play(Sound::l1, 1);
+        // An alert: it sounds even with the game's sounds switched off.
+        Sound::start(1, Sound::l1);
         stop(text::format("Đã đạt {0}/{1} sao yêu cầu", currPhale, maxPhale));
         forgetTarget();
     }

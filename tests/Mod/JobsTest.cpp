@@ -52,6 +52,7 @@ protected:
 };
 
 TEST_F(Crystallising, ConfirmsUntilTheStarsAreReachedAndNotOnceMore) {
+    GameCanvas::gI().isPlaySound = false;
     begin({gloves(1)});
     EXPECT_THAT(server.received(Cmd::COMBINNE), HasPayload("01 01 00"));
     npcOffers({"Nâng cấp", "Từ chối"});
@@ -63,6 +64,10 @@ TEST_F(Crystallising, ConfirmsUntilTheStarsAreReachedAndNotOnceMore) {
     runFor(3000);
     EXPECT_THAT(server.received(Cmd::OPEN_UI_CONFIRM), ElementsAre(request(Cmd::OPEN_UI_CONFIRM, "00 15 00")));
     EXPECT_EQ(lastNotice(), "Đã đạt 2/2 sao yêu cầu");
+    // The alert ignores the sound switch.
+    ASSERT_FALSE(playedSounds.empty());
+    EXPECT_EQ(playedSounds.back().name, "sound/0");
+    EXPECT_EQ(playedSounds.back().volume, 1.0F);
 }
 
 TEST_F(Crystallising, EachReasonToStopKeepsItsOwnNotice) {

@@ -202,7 +202,7 @@ bool Crystallisation::isReady() const {
 bool Crystallisation::finishIfReached() {
     refreshItem();
     if (job_.isRunning() && currPhale >= maxPhale) {
-        Sound::play(Sound::l1, 1);
+        Sound::start(1, Sound::l1); // The alert sounds even with sound switched off.
         stop(text::format("Đã đạt {0}/{1} sao yêu cầu", currPhale, maxPhale));
         forgetTarget();
     }

@@ -7,11 +7,14 @@
 #include "client/platform/Rms.h"
 #include "client/platform/mGraphics.h"
 #include "client/ui/Command.h"
+#include "client/ui/InfoMe.h"
 #include "client/ui/InputDlg.h"
 #include "client/ui/Menu.h"
 #include "client/ui/TField.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/monsters/Npc.h"
 #include "client/world/screen/GameScr.h"
+#include "support/InGame.h"
 
 namespace kav {
 namespace {
@@ -177,6 +180,19 @@ TEST_F(ScreenManager, AMenuGroupOpensItsEntriesAndSendsBothChoices) {
     menu.menuSelectedItem = 1;
     menu.performSelect();
     EXPECT_THAT(server().requests(), HasPayload("05 04 01"));
+}
+
+TEST_F(InGame, ALossDropsTheWorldChatBoxsPendingOpeningOfTheLog) {
+    auto& canvas = GameCanvas::gI();
+    // A tap on the world-chat box opens the message log a few steps later.
+    GameScr::gI().info2->timeDelay = 5;
+    server.hangUp();
+    ASSERT_TRUE(stepUntil([&] { return canvas.isCurrent<ServerListScreen>(); }, 50));
+    canvas.endDlg();
+
+    world.enterGame(0);
+    step(10);
+    EXPECT_FALSE(canvas.panel->isShow);
 }
 
 } // namespace

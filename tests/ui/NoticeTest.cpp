@@ -2,6 +2,7 @@
 #include "client/platform/mGraphics.h"
 #include "client/ui/ClanMessage.h"
 #include "client/ui/panel/Panel.h"
+#include "client/world/screen/Ticker.h"
 #include "ui/WidgetTest.h"
 
 namespace kav {
@@ -99,6 +100,20 @@ TEST_F(NoticeTest, WorldChatCountsDownWhileItsSwitchIsOn) {
     EXPECT_THAT(queued(*game.info2), ElementsAre("hai"));
     runFor(8000);
     EXPECT_THAT(queued(*game.info2), IsEmpty());
+}
+
+TEST_F(NoticeTest, EachServerTextReachesItsPlace) {
+    receive(Packet(Cmd::SERVER_ALERT).utf("Bảo trì lúc 9 giờ"));
+    receive(Packet(Cmd::NOT_MAP).i8(Cmd::UPDATE_PK).i8(5));
+    canvas.startOKDlg("Xin chờ");
+    receive(Packet(Cmd::NOT_MAP).i8(Cmd::NOT_USEACC).utf("Tài khoản bị khóa"));
+    EXPECT_FALSE(canvas.currentDialog);
+    EXPECT_EQ(Char::myCharz()->cPk, 5);
+    EXPECT_THAT(queued(notices),
+                ElementsAre("Bảo trì lúc 9 giờ", "Điểm hiếu chiến của bạn hiện tại là  5", "Tài khoản bị khóa"));
+
+    receive(Packet(Cmd::CHAT_VIP).utf("Sự kiện bắt đầu"));
+    EXPECT_EQ(Ticker::gI().lines().back(), "Sự kiện bắt đầu");
 }
 
 class ClanMessageTest : public WidgetTest {

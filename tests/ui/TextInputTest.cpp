@@ -1,5 +1,6 @@
 #include "client/ui/ChatTextField.h"
 #include "client/ui/ClientInput.h"
+#include "client/ui/InfoDlg.h"
 #include "client/ui/InputDlg.h"
 #include "client/ui/MsgDlg.h"
 #include "engine/Input.h"
@@ -248,6 +249,15 @@ TEST_F(DialogTest, YesToTheTopUpQuestionOpensItsAddress) {
     press(engine::Key::F1);
     EXPECT_THAT(openedAddresses, ElementsAre("https://example.test/"));
     EXPECT_FALSE(canvas.currentDialog);
+}
+
+TEST_F(DialogTest, TheTradeWaitsOnceBothSidesHaveLocked) {
+    receive(Packet(Cmd::ME_OPEN_LOCK));
+    EXPECT_EQ(game.typeTradeOrder, 2);
+    EXPECT_FALSE(InfoDlg::gI().isShow);
+    game.typeTrade = 2;
+    receive(Packet(Cmd::ME_OPEN_LOCK));
+    EXPECT_TRUE(InfoDlg::gI().isShow && InfoDlg::gI().isLock);
 }
 
 TEST_F(DialogTest, AFormOfAnySizeFitsTheScreen) {

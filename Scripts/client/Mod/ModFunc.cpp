@@ -15,6 +15,7 @@
 #include "client/Mod/XMAP/AutoXmap.h"
 #include "client/frame/GameCanvas.h"
 #include "client/platform/Client.h"
+#include "client/world/map/TileMap.h"
 #include "client/world/screen/GameScr.h"
 #include "engine/Engine.h"
 
@@ -22,6 +23,7 @@ namespace kav {
 namespace {
 
 constexpr int HINT_PERIOD_TICKS = 1200;
+constexpr int FIRST_BLACK_STAR_MAP = 85, LAST_BLACK_STAR_MAP = 91;
 
 } // namespace
 
@@ -89,6 +91,11 @@ void ModFunc::onReturnToLogin() {
     PickMob::gI().cancelGoBack();
     EquipmentSets::gI().stopWearing();
     Chores::gI().forgetPet();
+}
+
+bool ModFunc::MapBKQ() {
+    const int map = TileMap::gI().mapID;
+    return map >= FIRST_BLACK_STAR_MAP && map <= LAST_BLACK_STAR_MAP;
 }
 
 void ModFunc::Log(std::string_view text) const {

@@ -54,6 +54,10 @@ public:
     /// Asks for a line of the paid world chat.
     static void DoChatGlobal();
 
+    // For the character update
+    /// The current map is one of the black-star event's.
+    static bool MapBKQ();
+
     // The player's orders (ChatCommands.cpp, HotKeys.cpp, ModActions.cpp, ModMenus.cpp)
     /// True when the line was a command, and is not to be sent.
     bool Chat(std::string_view line);

@@ -1,3 +1,4 @@
+#include "client/ui/panel/ClanImage.h"
 #include "world/character/CharacterTest.h"
 
 namespace kav {
@@ -82,6 +83,21 @@ TEST_F(TimedConditions, PoisonNeverKillsAndHealingStopsAtTheMaximum) {
     me().cHP = 50;
     EXPECT_EQ(pulse(EffectChar::POISON), 1);
     EXPECT_EQ(pulse(EffectChar::HEAL), 10000);
+}
+
+TEST_F(TimedConditions, TheBlackStarIsTimedOnlyOnTheMapsOfItsEvent) {
+    const auto bag = makeRef<ClanImage>();
+    bag->idImage = Table<int>{2321, 2322};
+    ClanImage::shared().idImages.put(7, bag);
+    me().bag = 7;
+    for (const auto& [map, isTimed] : {std::pair{85, true}, {91, true}, {84, false}, {92, false}}) {
+        TileMap::gI().mapID = map;
+        runFor(2500);
+        EXPECT_EQ(me().conditions.isBKQ, isTimed) << map;
+        EXPECT_EQ(me().conditions.timeBKQ.seconds, isTimed ? 298 : 0) << map;
+        TileMap::gI().mapID = 0;
+        step();
+    }
 }
 
 } // namespace

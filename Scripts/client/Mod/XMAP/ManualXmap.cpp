@@ -1,5 +1,6 @@
 #include "client/Mod/XMAP/ManualXmap.h"
 
+#include "client/Mod/ModFunc.h"
 #include "client/Mod/Play.h"
 #include "client/net/Service.h"
 #include "client/ui/InfoDlg.h"
@@ -24,10 +25,6 @@ constexpr int ENTRANCE_BONUS = 1000;
 
 bool IsVeltoMap(int id) {
     return id >= 45 && id <= 47;
-}
-
-bool IsBKQMap(int id) {
-    return id >= 85 && id <= 91;
 }
 
 bool isBlackStarKeeper(const Npc& npc) {
@@ -120,7 +117,7 @@ void ManualXmap::LoadMap(Side side) {
     const int map = TileMap::gI().mapID;
     if (Char::shared().ischangingMap || Char::shared().isLoadingMap || Play::IsMyCharDie() || IsVeltoMap(map))
         return;
-    if (IsBKQMap(map))
+    if (ModFunc::MapBKQ())
         return TeleportInBKQMap(side);
 
     const ExitsBySide exits = LoadWaypointsInMap();

@@ -1,3 +1,4 @@
+#include "client/Mod/ModFunc.h"
 #include "client/frame/GameCanvas.h"
 #include "client/net/Service.h"
 #include "client/platform/mSystem.h"
@@ -8,7 +9,6 @@
 #include "client/world/character/CharSteps.h"
 #include "client/world/effects/EffecMn.h"
 #include "client/world/effects/ServerEffect.h"
-#include "client/world/map/TileMap.h"
 #include "client/world/monsters/Mob.h"
 #include "client/world/screen/GameScr.h"
 
@@ -22,8 +22,6 @@ constexpr int SHIELD_SECONDS = 45;
 constexpr int MONKEY_SECONDS = 120;
 constexpr int BLACK_STAR_SECONDS = 300;
 constexpr int BLACK_STAR_IMAGE = 2322;
-constexpr int FIRST_BLACK_STAR_MAP = 85;
-constexpr int LAST_BLACK_STAR_MAP = 91;
 constexpr int MONKEY_WAIT_STEPS = 500;
 constexpr int FUSION_STEPS = 100;
 constexpr int HEAD_EFFECT_DROP = 73; ///< The frames of a head effect are drawn this far above their point.
@@ -35,8 +33,7 @@ void playAbove(int id, int x, int y, int loops) {
 }
 
 bool carriesBlackStar(const Char& c) {
-    const int mapId = TileMap::gI().mapID;
-    if (mapId < FIRST_BLACK_STAR_MAP || mapId > LAST_BLACK_STAR_MAP)
+    if (!ModFunc::MapBKQ())
         return false;
     const auto pictures = ClanImage::shared().idImages.get(c.bag);
     return pictures && pictures->idImage.contains(BLACK_STAR_IMAGE);

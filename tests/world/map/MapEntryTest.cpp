@@ -138,6 +138,8 @@ TEST_F(MapEntryTest, MonstersAreSpreadOutAndBossesGetTheirClass) {
     EXPECT_EQ(mobs.elementAt(22)->hp, 50);
     EXPECT_TRUE(mobs.elementAt(128).as<BigBoss>());
     EXPECT_TRUE(mobs.elementAt(129).as<NewBoss>());
+    // A boss of a flying kind is spread out too: 10 - 129 % 20.
+    EXPECT_EQ(mobs.elementAt(129)->x, 401);
 }
 
 TEST_F(MapEntryTest, TheTaskDecidesWhichNpcsAppear) {

@@ -83,11 +83,6 @@ void Char::addInfo(std::string_view info) {
     chatInfo->addInfo(info, Info::SPEECH);
 }
 
-int Char::getSys() const {
-    const int classId = nClass ? nClass->classId : 0;
-    return classId >= 1 && classId <= 6 ? (classId + 1) / 2 : 0;
-}
-
 Ref<Char> Char::clone() const {
     auto copy = makeRef<Char>();
     copy->cx = cx;

@@ -136,7 +136,6 @@ public:
     void setName(std::string_view name);
     /// Says something in a speech bubble.
     void addInfo(std::string_view info);
-    int getSys() const;
     /// A copy of the place, facing, id and worn items, for an effect to start from.
     Ref<Char> clone() const;
 

@@ -19,10 +19,14 @@ void readMonsterCondition(myReader& reader, bool starts) {
     const auto monster = GameScr::gI().vMob.elementAt(reader.readUnsignedByte());
     if (!monster)
         return;
-    if (condition == CharEffect::BLINDNESS) {
-        monster->blindEff = starts;
+    if (condition == CharEffect::BLINDNESS && starts) {
+        monster->blindEff = true;
+    } else if (condition == CharEffect::BLINDNESS) {
+        monster->removeBlindEff();
+    } else if (condition == CharEffect::SLEEP && starts) {
+        monster->sleepEff = true;
     } else if (condition == CharEffect::SLEEP) {
-        monster->sleepEff = starts;
+        monster->removeSleepEff();
     } else if (condition == CharEffect::HOLD && !starts) {
         monster->removeHoldEff();
     } else if (condition == CharEffect::HOLD) {

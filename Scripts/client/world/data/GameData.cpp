@@ -187,14 +187,6 @@ void GameData::createSkill(myReader& d) {
     }
 }
 
-void GameData::createItem(myReader& d) {
-    const int version = d.readByte();
-    auto options = readTemplates(d, d.readUnsignedByte(), readItemOption);
-    itemTemplates = readItems(d, 0, d.readShort());
-    iOptionTemplates = std::move(options);
-    vcItem = version;
-}
-
 void GameData::loadItemNew(myReader& d) {
     const int version = d.readByte();
     const int kind = d.readByte();

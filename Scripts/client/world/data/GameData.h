@@ -74,8 +74,6 @@ public:
     // Each parses a whole block before it changes anything, and fails on a bad one.
     void createMap(myReader& d);
     void createSkill(myReader& d);
-    /// The older item block, with options and items in one.
-    void createItem(myReader& d);
     void loadItemNew(myReader& d);
 
     // Each fills its table from its array, and keeps what it had read when the array ends early.

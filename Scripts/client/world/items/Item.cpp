@@ -109,19 +109,6 @@ const ItemOption* Item::findOption(int id) const {
     return nullptr;
 }
 
-int Item::getUpMax() const {
-    struct Tier {
-        int fromLevel;
-        int upMax;
-    };
-    constexpr Tier TIERS[] = {{60, 16}, {50, 14}, {40, 12}, {20, 8}, {1, 4}};
-    for (const Tier tier : TIERS) {
-        if (template_->level >= tier.fromLevel)
-            return tier.upMax;
-    }
-    return TIERS[0].upMax;
-}
-
 Ref<Item> Item::clone() const {
     auto copy = makeRef<Item>();
     copy->template_ = template_;

@@ -106,8 +106,6 @@ public:
     bool isHaveOption(int id) const { return findOption(id) != nullptr; }
     /// The first option of that template, or null.
     const ItemOption* findOption(int id) const;
-    int getUpMax() const;
-    bool isUpMax() const { return upgrade == getUpMax(); }
     /// A new item with the same template and options.
     Ref<Item> clone() const;
     /// Stores in `compare` how this item measures against the worn one.
@@ -120,7 +118,6 @@ public:
     int indexUI = 0; ///< The slot in its container.
     int typeUI = 0;
     int quantity = 0;
-    int upgrade = 0;
     int compare = 0;
     bool isLock = false;
     bool isExpires = false;

@@ -8,6 +8,7 @@
 #include "client/ui/panel/Panel.h"
 #include "client/world/character/Char.h"
 #include "client/world/character/Task.h"
+#include "client/world/data/GameData.h"
 #include "client/world/data/MobTemplate.h"
 #include "client/world/effects/BackgroudEffect.h"
 #include "client/world/effects/BgItem.h"
@@ -76,7 +77,8 @@ MobSpawn readSpawn(Message& message, int index) {
     return spawn;
 }
 
-Ref<Mob> makeMonster(MobSpawn spawn, bool isBoss) {
+/// A boss of its own kind, or none.
+Ref<Mob> makeBoss(MobSpawn spawn, bool isBoss) {
     if (isBoss)
         return makeRef<NewBoss>(spawn);
     switch (spawn.templateId) {
@@ -88,11 +90,22 @@ Ref<Mob> makeMonster(MobSpawn spawn, bool isBoss) {
         spawn.sys = 3;
         return makeRef<BigBoss2>(spawn);
     }
+    return nullptr;
+}
+
+Ref<Mob> makeMonster(const MobSpawn& spawn, bool isBoss) {
+    const Ref<MobTemplate> kind = GameData::gI().arrMobTemplate.valueOr(spawn.templateId);
+    // Spread out, so that the monsters of one spot do not move as one.
+    const bool isSpread = kind && kind->type != Mob::TYPE_DUNG;
+    const int spread = isSpread ? 10 - spawn.mobId % 20 : 0;
+    MobSpawn spreadSpawn = spawn;
+    spreadSpawn.x += spread;
+    if (Ref<Mob> boss = makeBoss(spreadSpawn, isBoss))
+        return boss;
 
     const Ref<Mob> mob = makeRef<Mob>(spawn);
-    // Spread out, so that the monsters of one spot do not move as one.
-    if (const Ref<MobTemplate> kind = mob->getTemplate(); kind && kind->type != Mob::TYPE_DUNG) {
-        mob->x += 10 - spawn.mobId % 20;
+    if (isSpread) {
+        mob->x += spread;
         mob->dir = spawn.mobId % 3 == 0 ? -1 : 1;
     }
     return mob;

@@ -120,7 +120,6 @@ public:
     void updateHp_bar();
     /// Null when the game data has none for this monster.
     Ref<MobTemplate> getTemplate() const;
-    bool checkIsBoss() const { return isBoss || levelBoss > 0; }
     bool isDead() const { return status == MA_INHELL || status == MA_DEADFLY; }
     /// One of the three large bosses.
     bool isBigBoss() const { return hitHeight() > 0; }

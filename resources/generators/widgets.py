@@ -33,16 +33,17 @@ def key(width, height, radius, light, face, shade):
 
 
 def menu_cell(light, rim, shade, face):
-    """Dark, so that white and red captions both stand out."""
+    """Dark, so that white and red captions both stand out. The lowest row stays empty: without a touch screen the
+    menu's cells reach one pixel below the screen."""
     return document(
         58, 60,
-        rect(0, 0, 58, 60, "ink", 9),
-        rect(1, 1, 56, 58, shade, 8),
-        rect(1, 1, 56, 56, light, 8),
-        rect(2, 2, 55, 55, rim, 7.5),
-        rect(3, 3, 52, 53, mix(face, "ink", 0.6), 6),
-        rect(3, 5, 52, 51, face, 6),
-        path("M3 44Q16 39 29 44T55 43V50Q55 56 49 56H9Q3 56 3 50Z", "white", opacity=0.07),
+        rect(0, 0, 58, 59, "ink", 9),
+        rect(1, 1, 56, 57, shade, 8),
+        rect(1, 1, 56, 55, light, 8),
+        rect(2, 2, 55, 54, rim, 7.5),
+        rect(3, 3, 52, 52, mix(face, "ink", 0.6), 6),
+        rect(3, 5, 52, 50, face, 6),
+        path("M3 43Q16 38 29 43T55 42V49Q55 55 49 55H9Q3 55 3 49Z", "white", opacity=0.07),
         stroke("M6.5 11Q6.7 7.7 10 7.5", "white", 1.2, opacity=0.35),
     )
 

@@ -7,12 +7,14 @@
 #include "client/Mod/MusicPlayer.h"
 #include "client/Mod/PlayerList.h"
 #include "client/Mod/ScreenButtons.h"
+#include "client/frame/Main.h"
 #include "client/net/Session.h"
 #include "client/platform/Rms.h"
 #include "client/ui/InfoDlg.h"
 #include "client/ui/NewBagUI.h"
 #include "client/ui/panel/GameInfo.h"
 #include "client/ui/panel/Panel.h"
+#include "client/world/data/Skill.h"
 #include "client/world/items/Item.h"
 
 namespace kav {
@@ -163,6 +165,26 @@ TEST_F(Automation, EveryHotKeyDoesWhatItSays) {
     runFor(1000);
     press('v');
     EXPECT_TRUE(GameCanvas::gI().panel->isShowing(Panel::TYPE_MAIN));
+}
+
+TEST_F(Automation, LoadingTheSkillBarPutsEachSkillInItsOwnSlotOnce) {
+    auto& screen = GameScr::gI();
+    auto& bar = GameCanvas::gI().isTouch && !Main::gI().isPC ? screen.onScreenSkill : screen.keySkill;
+    const auto& skills = me().vSkill;
+    ASSERT_GE(skills.size(), 2);
+    std::ranges::fill(bar, nullptr);
+    bar[5] = skills.elementAt(0);
+    bar[0] = skills.elementAt(1);
+    server.clear();
+    chat("loadskill");
+
+    EXPECT_EQ(bar[0], skills.elementAt(0));
+    EXPECT_EQ(bar[1], skills.elementAt(1));
+    EXPECT_EQ(std::ranges::count(bar, skills.elementAt(0)), 1);
+    const auto sent = server.received(Cmd::CHANGE_ONSKILL);
+    ASSERT_EQ(sent.size(), skills.size());
+    EXPECT_EQ(sent.back().payload[0], skills.elementAt(0)->template_->id);
+    EXPECT_EQ(sent.back().payload[1], skills.elementAt(1)->template_->id);
 }
 
 TEST_F(Automation, TheEatingPercentagesSurviveARestartAndABadAnswer) {

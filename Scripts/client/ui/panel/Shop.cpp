@@ -2,6 +2,7 @@
 
 #include "client/Mod/ModFunc.h"
 #include "client/frame/GameCanvas.h"
+#include "client/frame/GameMidlet.h"
 #include "client/net/Controller.h"
 #include "client/net/Message.h"
 #include "client/net/Service.h"
@@ -19,6 +20,9 @@ namespace kav {
 namespace {
 
 using namespace PanelAction;
+
+/// Servers name the consigning player only to clients of this protocol version or later.
+constexpr int FIRST_VERSION_WITH_SELLERS = 237;
 
 void readMarketFields(myReader& reader, Item& item) {
     item.itemId = reader.readShort();
@@ -89,7 +93,8 @@ Ref<Item> readMarketItem(myReader& reader) {
     const int optionCount = std::max<int>(0, reader.readByte());
     item->itemOption = Item::readOptions(reader, optionCount);
     readLook(reader, *item);
-    item->nameNguoiKyGui = reader.readUTF();
+    if (GameMidlet::intVERSION >= FIRST_VERSION_WITH_SELLERS)
+        item->nameNguoiKyGui = reader.readUTF();
     return finished(item);
 }
 

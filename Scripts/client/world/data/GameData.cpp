@@ -3,6 +3,7 @@
 
 #include "client/frame/GameCanvas.h"
 #include "client/platform/Client.h"
+#include "client/platform/Res.h"
 #include "client/platform/mFont.h"
 
 namespace kav {
@@ -110,8 +111,8 @@ Ref<ItemTemplate> readItem(myReader& d, int id) {
     item->id = id;
     item->type = d.readByte();
     item->gender = d.readByte();
-    item->name = d.readUTF();
-    item->description = d.readUTF();
+    item->name = Res::changeString(d.readUTF());
+    item->description = Res::changeString(d.readUTF());
     item->level = d.readByte();
     item->strRequire = d.readInt();
     item->iconID = d.readShort();

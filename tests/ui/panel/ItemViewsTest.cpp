@@ -42,6 +42,12 @@ TEST_F(ItemViews, BuyingManyStopsAt999) {
     EXPECT_THAT(server.received(Cmd::ITEM_BUY), ElementsAre(request(Cmd::ITEM_BUY, "03 000A 0014")));
 }
 
+TEST_F(ItemViews, APriceInAnUnnamedCurrencyEndsWithItsNumber) {
+    serve(Cmd::SHOP, "03 01 0001 41 01 000A 0064 00000005 00 00 00");
+    tapRow(0);
+    EXPECT_THAT(menuCaptions(), ElementsAre(mResources::buy_with + std::string("\n5"), "Mua Nhiều\n5\n/1"));
+}
+
 TEST_F(ItemViews, BuyingManyPaysInTheCurrencyOfItsEntry) {
     serve(Cmd::SHOP, STONE_SHOP);
     for (const auto& [entry, payload] : {std::pair{"ngọc/1", "01 000A 0003"}, {"vàng/1", "00 000A 0003"}}) {

@@ -263,6 +263,7 @@ void performClanAction(int idAction, const ActionParam& p) {
         return service.clanMessage(ClanMessage::JOIN_REQUEST, "", p.asInt());
     case PanelAction::VIEW_MEMBERS:
         InfoDlg::gI().showWait();
+        ClanBoard::gI().clanReport = mResources::PLEASEWAIT;
         return service.clanMember(p.asInt());
     case PanelAction::MAKE_LEADER:
         return service.clanRemote(p.asInt(), Member::LEADER);

@@ -18,6 +18,8 @@ namespace {
 constexpr int TEXT_X = 29;
 constexpr int LONGEST_NAME = 23;
 constexpr int CAPSULE_ICON = 7223;
+/// What a clan's slogan leaves free at the right end of its row.
+constexpr int SLOGAN_MARGIN = 34;
 
 /// -1 until the server has sent its pictures.
 int emblemOf(const Clan& clan) {
@@ -49,7 +51,7 @@ void clanRows::paintClan(mGraphics& g, const Clan& clan, Rect row, bool isSelect
 
     const bool isLong = text::length(clan.name) > LONGEST_NAME;
     const std::string name = isLong ? text::substring(clan.name, 0, LONGEST_NAME) + "..." : clan.name;
-    const std::string slogan = style::shorten(mFont::tahoma_7_blue, clan.slogan, row.w - TEXT_X - 10);
+    const std::string slogan = style::shorten(mFont::tahoma_7_blue, clan.slogan, row.w - TEXT_X - SLOGAN_MARGIN);
     mFont::tahoma_7b_green2.drawString(g, name, row.x + TEXT_X, row.y, mFont::LEFT);
     mFont::tahoma_7_blue.drawString(g, slogan, row.x + TEXT_X, row.y + 11, mFont::LEFT);
     mFont::tahoma_7_green2.drawString(g, text::concat(clan.currMember, "/", clan.maxMember), row.right() - 5, row.y,

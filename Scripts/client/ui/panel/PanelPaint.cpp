@@ -57,7 +57,7 @@ void Panel::paint(mGraphics& g) {
 
 void Panel::paintTopInfo(mGraphics& g, PanelView& shown) const {
     g.setClip(X + 1, Y, W - 2, yScroll - 2);
-    style::fill(g, {X, Y, W - 1, HEADER_HEIGHT}, HEADER_COLOR);
+    style::fill(g, {X, Y, W - 2, HEADER_HEIGHT}, HEADER_COLOR);
     shown.paintHeader(g);
     style::clearClip(g);
 }

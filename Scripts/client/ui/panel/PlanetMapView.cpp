@@ -69,8 +69,8 @@ std::optional<Point> taskPlace() {
 }
 
 /// Above a point, and kept off the picture's edges.
-void paintName(mGraphics& g, std::string_view name, Point at, int leftEdge) {
-    const int align = at.x <= leftEdge ? mFont::LEFT : at.x >= 220 ? mFont::RIGHT : mFont::CENTER;
+void paintName(mGraphics& g, std::string_view name, Point at, int leftEdge, int rightEdge = 220) {
+    const int align = at.x <= leftEdge ? mFont::LEFT : at.x >= rightEdge ? mFont::RIGHT : mFont::CENTER;
     mFont::tahoma_7b_yellow.drawString(g, name, at.x, at.y - 12, align, mFont::tahoma_7_grey);
 }
 
@@ -153,7 +153,8 @@ private:
     void paintOwnPlace(mGraphics& g) const {
         const auto& map = TileMap::gI();
         style::paintIcon(g, partImageId(Char::myCharz()->head, CharInfo[Pose::STAND].head.index), here_ + Point{0, 5});
-        paintName(g, map.mapName + style::idSuffix(map.mapID), here_, 38);
+        // Its edges are counted from the panel's list, not from the picture.
+        paintName(g, map.mapName + style::idSuffix(map.mapID), here_, 40 - panel.xScroll, 220 - panel.xScroll);
     }
 
     void paintPointedPlace(mGraphics& g) const {

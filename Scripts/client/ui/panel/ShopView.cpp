@@ -24,7 +24,11 @@ struct Price {
     int amount;
     std::string_view currency;
 
-    std::string lines() const { return text::concat("\n", Res::formatNumber2(amount), "\n", currency); }
+    /// The amount and, when there is one, the currency, each on a line of its own.
+    std::string lines() const {
+        const std::string number = "\n" + Res::formatNumber2(amount);
+        return currency.empty() ? number : text::concat(number, "\n", currency);
+    }
 };
 
 Ref<Command> buyEntry(const Price& price, int idAction, ActionParam p) {
@@ -33,7 +37,9 @@ Ref<Command> buyEntry(const Price& price, int idAction, ActionParam p) {
 
 Ref<Command> buyManyEntry(const Price& price, bool isForGems) {
     const Table<std::string> prompt{"Nhập Số Item Cần Mua", "Chỉ Được Nhập Số"};
-    const auto entry = makeRef<Command>("Mua Nhiều" + price.lines() + "/1", &Setup::gI(), Setup::ASK_QUANTITY, prompt);
+    const std::string caption =
+        text::concat("Mua Nhiều\n", Res::formatNumber2(price.amount), "\n", price.currency, "/1");
+    const auto entry = makeRef<Command>(caption, &Setup::gI(), Setup::ASK_QUANTITY, prompt);
     entry->action = [isForGems] { Shop::gI().buysManyForGems = isForGems; };
     return entry;
 }

@@ -1,4 +1,5 @@
 #include "client/Mod/ModFunc.h"
+#include "client/ui/ChatPopup.h"
 #include "client/ui/mResources.h"
 #include "ui/panel/PanelFixture.h"
 
@@ -72,6 +73,14 @@ TEST_F(ItemViews, ATriedOnLookEndsWithItsShopEvenIfTheShopCameTwice) {
     EXPECT_TRUE(panel().isShowing(Panel::TYPE_MODFUNC));
     EXPECT_FALSE(canvas().panel2);
     EXPECT_EQ(me().head, head);
+}
+
+TEST_F(ItemViews, TheDetailSetsOnlyTheNameApartFromTheOptions) {
+    serveBag({{0, {GLOVES, 1, {{72, 8}, {0, 40}}}}});
+    open(Panel::TYPE_MAIN, Panel::INVENTORY_TAB);
+    tapBagSlot(panel(), 0);
+    ASSERT_TRUE(panel().cp);
+    EXPECT_THAT(panel().cp->says, testing::IsSupersetOf({"|7|1|Găng tay [+8]", "|1|Tấn công+40"}));
 }
 
 TEST_F(ItemViews, TheBoxGivesOutOnlyTheItemThatWasChosen) {

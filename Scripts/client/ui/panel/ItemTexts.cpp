@@ -49,10 +49,10 @@ std::string detailLine(const ItemOption& option) {
         return "";
     if (option.optionTemplate->name.starts_with('$')) {
         const bool isSwitch = option.param == 0 || option.param == 1;
-        return isSwitch ? text::concat("\n|", option.param, "|1|", option.getOptiongColor()) : "";
+        return isSwitch ? text::concat("\n|", option.param, "|", option.getOptiongColor()) : "";
     }
     const std::string line = option.getOptionString();
-    return line.empty() || option.id() == Item::OPT_LVITEM || isStarOption(option) ? "" : "\n|1|1|" + line;
+    return line.empty() || option.id() == Item::OPT_LVITEM || isStarOption(option) ? "" : "\n|1|" + line;
 }
 
 std::string requirementLines(const ItemTemplate& kind) {
@@ -61,8 +61,8 @@ std::string requirementLines(const ItemTemplate& kind) {
         return "\n|6|";
     const std::string requirement = text::concat(mResources::pow_request, ": ", kind.strRequire);
     if (power >= kind.strRequire)
-        return "\n|6|1|" + requirement;
-    return text::concat("\n|3|1|", requirement, "\n|3|1|", mResources::your_pow, ": ", power);
+        return "\n|6|" + requirement;
+    return text::concat("\n|3|", requirement, "\n|3|", mResources::your_pow, ": ", power);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "client/ui/panel/PlanetMapView.h"
 
 #include "client/frame/GameCanvas.h"
+#include "client/platform/Res.h"
 #include "client/platform/SmallImage.h"
 #include "client/platform/Text.h"
 #include "client/ui/panel/Hint.h"
@@ -79,6 +80,7 @@ public:
     using PanelView::PanelView;
 
     void setUp() override {
+        Res::outz("LOAD TAM HINH");
         imgMap = MapBackground::loadImageRMS(text::concat("/img/map", TileMap::gI().planetID, ".png"));
         here_ = placeOf(TileMap::gI().mapID).value_or(Point{-1, -1});
         cursor_ = here_ + Point{0, 5};

@@ -3,6 +3,7 @@
 #include "client/net/Controller.h"
 #include "client/net/Message.h"
 #include "client/net/Service.h"
+#include "client/platform/Res.h"
 #include "client/platform/Text.h"
 #include "client/ui/InfoDlg.h"
 #include "client/ui/panel/PanelStyle.h"
@@ -27,6 +28,7 @@ public:
     int rowHeight() const override { return TALL_ROW_HEIGHT; }
 
     void fire(int row) override {
+        Res::outz("FIRE ZONE");
         panel.hideThen([go = go_, row] {
             const Char& me = *Char::myCharz();
             if (me.cHP < 1 || me.statusMe == Char::A_DEAD)

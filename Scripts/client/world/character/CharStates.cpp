@@ -488,10 +488,6 @@ void updateSkillStand(Char& c) {
 
 } // namespace
 
-bool isGround(int x, int y) {
-    return has(x, y, TileMap::T_TOP);
-}
-
 bool hitsCeiling(const Char& c) {
     return c.cy < 0 || has(c.cx, c.cy - c.ch + TILE, TileMap::T_BOTTOM);
 }

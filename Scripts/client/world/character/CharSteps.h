@@ -17,7 +17,6 @@ void endRise(Char& c);
 void breakStillness(Char& c);
 /// The bobbing of a character that stays in the air.
 void wobble(Char& c);
-bool isGround(int x, int y);
 bool hitsCeiling(const Char& c);
 /// A wall right before a runner.
 bool isWallAhead(const Char& c);

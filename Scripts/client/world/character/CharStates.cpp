@@ -241,11 +241,6 @@ void updateCharJump(Char& c) {
         c.stop();
 }
 
-void raiseLandingDust(const Char& c) {
-    raiseDustOnBothSides(c);
-    Dust::gI().addDustEff(Dust::LANDING, c.position());
-}
-
 void land(Char& c) {
     c.cy = TileMap::tileYofPixel(c.cy + 3);
     raiseLandingDust(c);
@@ -500,6 +495,11 @@ void raiseDustOnBothSides(const Char& c) {
     Dust& dust = Dust::gI();
     dust.startDust(-1, c.cx + 8, c.cy);
     dust.startDust(1, c.cx - 8, c.cy);
+}
+
+void raiseLandingDust(const Char& c) {
+    raiseDustOnBothSides(c);
+    Dust::gI().addDustEff(Dust::LANDING, c.position());
 }
 
 void wobble(Char& c) {

@@ -21,6 +21,8 @@ bool hitsCeiling(const Char& c);
 /// A wall right before a runner.
 bool isWallAhead(const Char& c);
 void raiseDustOnBothSides(const Char& c);
+/// The same, with the puff of a landing under the feet.
+void raiseLandingDust(const Char& c);
 
 // CharDeath.cpp
 void updateCharDeadFly(Char& c);

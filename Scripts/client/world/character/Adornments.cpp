@@ -13,7 +13,6 @@
 #include "client/world/character/Char.h"
 #include "client/world/character/CharEffects.h"
 #include "client/world/character/CharSteps.h"
-#include "client/world/character/Dust.h"
 #include "client/world/effects/Effect.h"
 #include "client/world/effects/ServerEffect.h"
 #include "client/world/screen/GameScr.h"
@@ -64,11 +63,6 @@ bool showsAura(const Char& c) {
 
 bool showsPowerGlow(const Char& c) {
     return Char::shared().isPaintAura2 && !showsAura(c) && !c.isCopy;
-}
-
-void kickUpDust(const Char& c) {
-    raiseDustOnBothSides(c);
-    Dust::gI().addDustEff(Dust::LANDING, c.position());
 }
 
 void paintSheet(mGraphics& g, const std::string& name, int x, int y, int dir) {
@@ -229,7 +223,7 @@ void Adornments::updateSuperEff(Char& wearer) {
     if (wearer.clevel < 9 || wearer.clevel > 13)
         return;
     if (wearer.ty == 40 || wearer.ty == 50)
-        kickUpDust(wearer);
+        raiseLandingDust(wearer);
     if (wearer.ty <= 50 || !SPARKLES.has(wearer.cgender))
         return;
     for (int i = 0; i < (wearer.clevel == 13 ? 2 : 1); ++i) {
@@ -254,7 +248,7 @@ void Adornments::waitForGlows(const Char& wearer) {
     const bool isDusty = showsAura(wearer) || (showsPowerGlow(wearer) && wearer.clevel >= FIRST_DUSTY_LEVEL);
     if (isDusty && !isPanelOpen() && dustsLeft_ > 0 && now > timeBlue - 500 * dustsLeft_) {
         --dustsLeft_;
-        kickUpDust(wearer);
+        raiseLandingDust(wearer);
     }
 }
 

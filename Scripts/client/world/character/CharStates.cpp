@@ -241,11 +241,6 @@ void updateCharJump(Char& c) {
         c.stop();
 }
 
-void raiseLandingDust(const Char& c) {
-    raiseDustOnBothSides(c);
-    Dust::gI().addDustEff(Dust::LANDING, c.position());
-}
-
 void land(Char& c) {
     c.cy = TileMap::tileYofPixel(c.cy + 3);
     raiseLandingDust(c);
@@ -488,10 +483,6 @@ void updateSkillStand(Char& c) {
 
 } // namespace
 
-bool isGround(int x, int y) {
-    return has(x, y, TileMap::T_TOP);
-}
-
 bool hitsCeiling(const Char& c) {
     return c.cy < 0 || has(c.cx, c.cy - c.ch + TILE, TileMap::T_BOTTOM);
 }
@@ -504,6 +495,11 @@ void raiseDustOnBothSides(const Char& c) {
     Dust& dust = Dust::gI();
     dust.startDust(-1, c.cx + 8, c.cy);
     dust.startDust(1, c.cx - 8, c.cy);
+}
+
+void raiseLandingDust(const Char& c) {
+    raiseDustOnBothSides(c);
+    Dust::gI().addDustEff(Dust::LANDING, c.position());
 }
 
 void wobble(Char& c) {

@@ -17,11 +17,12 @@ void endRise(Char& c);
 void breakStillness(Char& c);
 /// The bobbing of a character that stays in the air.
 void wobble(Char& c);
-bool isGround(int x, int y);
 bool hitsCeiling(const Char& c);
 /// A wall right before a runner.
 bool isWallAhead(const Char& c);
 void raiseDustOnBothSides(const Char& c);
+/// The same, with the puff of a landing under the feet.
+void raiseLandingDust(const Char& c);
 
 // CharDeath.cpp
 void updateCharDeadFly(Char& c);

@@ -36,10 +36,6 @@ constexpr int IMPACT_EFFECT = 92;
 /// Where the passenger's head shows in each small ship.
 constexpr FixedTable<Point, 3> COCKPITS{{{15, -40}, {7, -55}, {18, -52}}};
 
-bool isGround(int x, int y) {
-    return TileMap::gI().tileTypeAt(x, y, TileMap::T_TOP);
-}
-
 } // namespace
 
 Teleport::Shared& Teleport::shared() {

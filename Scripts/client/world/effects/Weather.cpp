@@ -27,10 +27,6 @@ Ref<Image> loadPicture(std::string_view name) {
     return MapBackground::loadImageRMS(text::concat("/bg/", name, ".png"));
 }
 
-bool isGround(int x, int y) {
-    return TileMap::gI().tileTypeAt(x, y, TileMap::T_TOP);
-}
-
 void leaveWorldCoordinates(mGraphics& g) {
     g.translate(-g.getTranslateX(), -g.getTranslateY());
 }

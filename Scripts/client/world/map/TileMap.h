@@ -145,4 +145,9 @@ private:
     void getTile();
 };
 
+/// Whether a pixel of the current map is ground that one can stand on.
+inline bool isGround(int px, int py) {
+    return TileMap::gI().tileTypeAt(px, py, TileMap::T_TOP);
+}
+
 } // namespace kav

@@ -18,10 +18,6 @@ constexpr int GUARD_DISTANCE = 81;
 constexpr int NOTICE_DISTANCE = 39;
 constexpr int WIDEST_FAST_MOVER = 30;
 
-bool isGround(int x, int y) {
-    return TileMap::gI().tileTypeAt(x, y, TileMap::T_TOP);
-}
-
 } // namespace
 
 void Mob::runStatus() {

@@ -15,7 +15,6 @@
 #include "client/platform/mSystem.h"
 #include "client/ui/Command.h"
 #include "client/ui/InfoMe.h"
-#include "client/ui/Menu.h"
 #include "client/ui/Paint.h"
 #include "client/ui/PopUpYesNo.h"
 #include "client/ui/panel/Panel.h"
@@ -107,11 +106,12 @@ void paintHealthWarning(mGraphics& g) {
     constexpr FixedTable LINES{"Chơi quá 180 phút một ngày ", "sẽ ảnh hưởng xấu đến sức khỏe."};
     const auto& canvas = GameCanvas::gI();
     const auto& screen = GameScr::gI();
-    const int bottom = canvas.h - Paint::shared().hTab;
-
-    // In the corner, unless the skill bar is there.
+    const bool hasStick = screen.isAnalog != 0;
+    // In the corner, unless the skill bar is there; above the stick where it is.
     const int skillBarEnd = screen.xSkill + *std::ranges::max_element(screen.xS) + screen.wSkill;
-    const int left = screen.isAnalog != 0 ? 2 : skillBarEnd + 4;
+    const int left = hasStick ? 2 : skillBarEnd + 4;
+    const int bottom =
+        hasStick ? screen.gamePad.restingArea().y - canvas.img18->getHeight() / 2 - 2 : canvas.h - Paint::shared().hTab;
     g.drawImage(canvas.img18, left, bottom - 1, mGraphics::LEFT | mGraphics::VCENTER);
     for (int y = bottom - 11; const char* line : LINES) {
         FONT.drawString(g, line, left + canvas.img18->getWidth() + 3, y, mFont::LEFT, mFont::tahoma_7_grey);
@@ -202,10 +202,9 @@ void ModFunc::Paint(mGraphics& g) {
     if (!showInfoMe && !isPanelShown())
         paintMapLine(g);
     PaintServerTitleBanner(g);
-    // The captcha's keys and a side screen's soft keys lie where the warning would; a panel would cut it off
-    // and a menu's cells would show pieces of it between them.
-    if (GameCanvas::gI().isCurrent<GameScr>() && !GameScr::gI().mobCapcha && !isPanelShown() &&
-        !GameCanvas::gI().menu->showMenu)
+    // The captcha's keys and a side screen's soft keys lie where the warning would; a panel, the chat bar or a
+    // dialog would cut it off and a menu's cells would show pieces of it between them.
+    if (GameCanvas::gI().isCurrent<GameScr>() && !GameScr::gI().mobCapcha && !Overlay::isWorldCovered())
         paintHealthWarning(g);
     Crystallisation::gI().paintPanel(g);
     if (showInfoMe && !isPanelShown())

@@ -80,12 +80,14 @@ Layout layOut() {
     const auto& screen = GameScr::gI();
     const int bottom = screen.yHP > 0 ? screen.yHP : GameCanvas::gI().h;
     Layout layout = layOutFrom(top, bottom);
-    // A line of world chat in the corner would lie on the title: the list moves down below it meanwhile.
+    // The map line on a narrow screen, or a line of world chat in the corner, would lie on the title: the list moves
+    // down below it meanwhile.
     const int titleRise = Overlay::TITLE_FONT.getHeight();
-    const Rect worldChat = screen.info2->worldChatBounds();
-    const Rect titled{layout.frame.x, layout.frame.y - titleRise, layout.frame.w, layout.frame.h + titleRise};
-    if (!layout.rows.empty() && !worldChat.intersection(titled).empty())
-        layout = layOutFrom(worldChat.bottom() + titleRise, bottom);
+    for (const Rect above : {Overlay::mapLineBounds(), screen.info2->worldChatBounds()}) {
+        const Rect titled{layout.frame.x, layout.frame.y - titleRise, layout.frame.w, layout.frame.h + titleRise};
+        if (!layout.rows.empty() && !above.intersection(titled).empty())
+            layout = layOutFrom(above.bottom() + titleRise, bottom);
+    }
     // Nor may a long list reach down onto the stick's buttons at the right.
     int clearBottom = bottom;
     for (const Rect button : ScreenButtons::gI().areas()) {

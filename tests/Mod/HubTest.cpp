@@ -315,6 +315,26 @@ TEST_F(Automation, AtMostFiftyStoredSongsAreOpenedAndBadOnesSkipped) {
     EXPECT_FALSE(logged("music_50.ogg"));
 }
 
+TEST_F(AutomationInWorld, ALongPlayerListStopsAboveThePhonesButtons) {
+    startAs(phone());
+    world.enterGame(0, [](sandbox::Player& player) { player.place.map = LocalSandbox::EMPTY_MAP; });
+    for (int id = 20; id < 36; ++id) {
+        const sandbox::Packet packet = sandbox::appearancePacket(
+            {.id = id, .name = text::concat("Lan", id), .look = {30, 1, 2}, .at = {300, 408}});
+        server.send(packet.command(), packet.bytes());
+    }
+    step();
+
+    int underTheList = 0;
+    for (const Rect button : ScreenButtons::gI().areas()) {
+        if (!PlayerList::characterAt({button.center().x, 52}))
+            continue;
+        ++underTheList;
+        EXPECT_FALSE(PlayerList::characterAt(button.center())) << button.x << "," << button.y;
+    }
+    EXPECT_GT(underTheList, 0);
+}
+
 TEST_F(AutomationInWorld, ThePhonesButtonsCanBeMovedAndTakeTapsWhereTheyAre) {
     startAs(phone());
     world.enterGame(0, [](sandbox::Player& player) { player.place.map = LocalSandbox::EMPTY_MAP; });

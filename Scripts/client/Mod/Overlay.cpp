@@ -6,14 +6,16 @@
 #include "client/ui/ChatTextField.h"
 #include "client/ui/Menu.h"
 #include "client/ui/panel/Panel.h"
+#include "client/world/screen/GameScr.h"
 
 namespace kav {
 
 bool Overlay::isWorldCovered() {
     const auto& canvas = GameCanvas::gI();
     const auto& popups = ChatPopup::shared();
-    return canvas.panel->isShow || (canvas.panel2 && canvas.panel2->isShow) || canvas.menu->showMenu ||
-           canvas.currentDialog || popups.currChatPopup || popups.serverChatPopUp || ChatTextField::gI().isShow;
+    return !canvas.isCurrent<GameScr>() || canvas.panel->isShow || (canvas.panel2 && canvas.panel2->isShow) ||
+           canvas.menu->showMenu || canvas.currentDialog || popups.currChatPopup || popups.serverChatPopUp ||
+           ChatTextField::gI().isShow;
 }
 
 void Overlay::DrawTextBorder(mGraphics& g, mFont font, std::string_view line, Point at, int align) {

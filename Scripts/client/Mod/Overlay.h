@@ -15,8 +15,10 @@ namespace Overlay {
 inline constexpr mFont TITLE_FONT = mFont::tahoma_7b_yellow;
 inline constexpr int FRAME_COLOR = 0x008F19;
 
-/// A panel, the menu, a dialog, a pop-up or the chat bar is up.
+/// A screen of its own (a form, a side screen), a panel, the menu, a dialog, a pop-up or the chat bar is up.
 bool isWorldCovered();
+/// Where the map line under the info bar lies, or an empty place while it is not shown.
+Rect mapLineBounds();
 /// The lower edge of the stats block under the info bar, or 0 while it is not shown.
 int statsBlockBottom();
 

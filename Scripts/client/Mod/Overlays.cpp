@@ -8,6 +8,7 @@
 #include "client/Mod/ScreenButtons.h"
 #include "client/Mod/VerifiedTicker.h"
 #include "client/frame/GameCanvas.h"
+#include "client/frame/TabController.h"
 #include "client/platform/CorvidUtil.h"
 #include "client/platform/Image.h"
 #include "client/platform/Text.h"
@@ -15,7 +16,6 @@
 #include "client/platform/mSystem.h"
 #include "client/ui/Command.h"
 #include "client/ui/InfoMe.h"
-#include "client/ui/Menu.h"
 #include "client/ui/Paint.h"
 #include "client/ui/PopUpYesNo.h"
 #include "client/ui/panel/Panel.h"
@@ -65,11 +65,19 @@ bool isPanelShown() {
     return canvas.panel->isShow || (canvas.panel2 && canvas.panel2->isShow);
 }
 
-void paintMapLine(mGraphics& g) {
+/// Like the info bar, the map line and the stats give way to the panel, which would cut them off at its edge.
+bool isMapLineShown() {
+    return !ModFunc::GI().showInfoMe && !isPanelShown();
+}
+
+std::string mapLine() {
     const auto& map = TileMap::gI();
     const char* pattern = ModFunc::GI().isShowID ? "Map: {0} [{1}] - Khu: {2}" : "Map: {0} - Khu: {2}";
-    DrawTextBorder(g, mFont::tahoma_7_white, text::format(pattern, map.mapName, map.mapID, map.zoneID),
-                   {INFO_X, infoY()});
+    return text::format(pattern, map.mapName, map.mapID, map.zoneID);
+}
+
+void paintMapLine(mGraphics& g) {
+    DrawTextBorder(g, mFont::tahoma_7_white, mapLine(), {INFO_X, infoY()});
 }
 
 /// The banner gives way to the duel panel, an invitation and a line of world chat.
@@ -88,7 +96,9 @@ void PaintServerTitleBanner(mGraphics& g) {
     constexpr int PULSE_MS = 2400;
     const int width = FONT.getWidth(serverBannerContent) + 16;
     const Rect plate{std::max(canvas.hw - width / 2, BANNER_MIN_X), 4, width, FONT.getHeight() + 5};
-    if (isTaken(plate))
+    // On a narrow screen it would reach under the tab button or past the edge.
+    const bool fits = plate.right() < canvas.w && TabController::gI().buttonBounds().intersection(plate).empty();
+    if (!fits || isTaken(plate))
         return;
     const float phase = static_cast<float>(mSystem::currentTimeMillis() % PULSE_MS) / PULSE_MS;
 
@@ -107,11 +117,18 @@ void paintHealthWarning(mGraphics& g) {
     constexpr FixedTable LINES{"Chơi quá 180 phút một ngày ", "sẽ ảnh hưởng xấu đến sức khỏe."};
     const auto& canvas = GameCanvas::gI();
     const auto& screen = GameScr::gI();
-    const int bottom = canvas.h - Paint::shared().hTab;
-
-    // In the corner, unless the skill bar is there.
+    const bool hasStick = screen.isAnalog != 0;
+    // In the corner, unless the skill bar is there; above the stick where it is.
     const int skillBarEnd = screen.xSkill + *std::ranges::max_element(screen.xS) + screen.wSkill;
-    const int left = screen.isAnalog != 0 ? 2 : skillBarEnd + 4;
+    const int left = hasStick ? 2 : skillBarEnd + 4;
+    const int bottom =
+        hasStick ? screen.gamePad.restingArea().y - canvas.img18->getHeight() / 2 - 2 : canvas.h - Paint::shared().hTab;
+    // Where the stick's buttons stand close to it, there is no room for the warning.
+    const Rect warning{left, bottom - 13, canvas.img18->getWidth() + 3 + FONT.getWidth(LINES[1]), 26};
+    for (const Rect button : ScreenButtons::gI().areas()) {
+        if (!button.intersection(warning).empty())
+            return;
+    }
     g.drawImage(canvas.img18, left, bottom - 1, mGraphics::LEFT | mGraphics::VCENTER);
     for (int y = bottom - 11; const char* line : LINES) {
         FONT.drawString(g, line, left + canvas.img18->getWidth() + 3, y, mFont::LEFT, mFont::tahoma_7_grey);
@@ -189,6 +206,11 @@ void paintLinesToBosses(mGraphics& g, const Char& me) {
 
 } // namespace
 
+Rect Overlay::mapLineBounds() {
+    constexpr mFont FONT = mFont::tahoma_7_white;
+    return isMapLineShown() ? Rect{INFO_X, infoY(), FONT.getWidth(mapLine()), FONT.getHeight()} : Rect{};
+}
+
 int Overlay::statsBlockBottom() {
     constexpr int LINES = 7;
     return ModFunc::GI().showInfoMe && !isPanelShown() ? infoY() + LINES * LINE_PITCH : 0;
@@ -198,14 +220,12 @@ void ModFunc::Paint(mGraphics& g) {
     const auto me = Char::myCharz();
     if (!hud::isDuelShown())
         paintOwnVitals(g, *me);
-    // Like the info bar, the map line and the stats give way to the panel, which would cut them off at its edge.
-    if (!showInfoMe && !isPanelShown())
+    if (isMapLineShown())
         paintMapLine(g);
     PaintServerTitleBanner(g);
-    // The captcha's keys and a side screen's soft keys lie where the warning would; a panel would cut it off
-    // and a menu's cells would show pieces of it between them.
-    if (GameCanvas::gI().isCurrent<GameScr>() && !GameScr::gI().mobCapcha && !isPanelShown() &&
-        !GameCanvas::gI().menu->showMenu)
+    // The captcha's keys and a side screen's soft keys lie where the warning would; a panel, the chat bar or a
+    // dialog would cut it off and a menu's cells would show pieces of it between them.
+    if (!GameScr::gI().mobCapcha && !Overlay::isWorldCovered())
         paintHealthWarning(g);
     Crystallisation::gI().paintPanel(g);
     if (showInfoMe && !isPanelShown())

@@ -3,6 +3,7 @@
 #include "client/Mod/BossNotices.h"
 #include "client/Mod/ModFunc.h"
 #include "client/Mod/Overlay.h"
+#include "client/Mod/ScreenButtons.h"
 #include "client/frame/GameCanvas.h"
 #include "client/platform/Text.h"
 #include "client/ui/InfoDlg.h"
@@ -50,10 +51,9 @@ mFont fontOf(const Ref<Char>& c) {
     return c->cTypePk == Char::PK_TUDO ? mFont::tahoma_7_red : mFont::tahoma_7_white;
 }
 
-Layout layOutFrom(int top) {
-    const auto& screen = GameScr::gI();
+Layout layOutFrom(int top, int bottom) {
     const mFont font = mFont::tahoma_7_white;
-    const int bottom = screen.yHP > 0 ? screen.yHP : GameCanvas::gI().h;
+    const auto& screen = GameScr::gI();
 
     Layout layout{.pitch = font.getHeight() + 1};
     const int room = std::clamp((bottom - top - 30) / layout.pitch, 1, MAX_ROWS);
@@ -77,13 +77,25 @@ Layout layOut() {
 
     const int notices = hub.notifBoss ? BossNotices::gI().bossNotif.size() : 0;
     const int top = notices > 0 ? notices * mFont::tahoma_7_white.getHeight() + 66 : 45;
-    Layout layout = layOutFrom(top);
-    // A line of world chat in the corner would lie on the title: the list moves down below it meanwhile.
+    const auto& screen = GameScr::gI();
+    const int bottom = screen.yHP > 0 ? screen.yHP : GameCanvas::gI().h;
+    Layout layout = layOutFrom(top, bottom);
+    // The map line on a narrow screen, or a line of world chat in the corner, would lie on the title: the list moves
+    // down below it meanwhile.
     const int titleRise = Overlay::TITLE_FONT.getHeight();
-    const Rect worldChat = GameScr::gI().info2->worldChatBounds();
-    const Rect titled{layout.frame.x, layout.frame.y - titleRise, layout.frame.w, layout.frame.h + titleRise};
-    if (!layout.rows.empty() && !worldChat.intersection(titled).empty())
-        layout = layOutFrom(worldChat.bottom() + titleRise);
+    for (const Rect above : {Overlay::mapLineBounds(), screen.info2->worldChatBounds()}) {
+        const Rect titled{layout.frame.x, layout.frame.y - titleRise, layout.frame.w, layout.frame.h + titleRise};
+        if (!layout.rows.empty() && !above.intersection(titled).empty())
+            layout = layOutFrom(above.bottom() + titleRise, bottom);
+    }
+    // Nor may a long list reach down onto the stick's buttons at the right.
+    int clearBottom = bottom;
+    for (const Rect button : ScreenButtons::gI().areas()) {
+        if (!button.intersection(layout.frame).empty())
+            clearBottom = std::min(clearBottom, button.y);
+    }
+    if (clearBottom < bottom)
+        layout = layOutFrom(layout.frame.y, clearBottom);
     return layout;
 }
 

@@ -251,6 +251,15 @@ void ScreenButtons::dragTo(Point pointer) {
         buttonPositions[drag_->button].placed = heldWithin(20, 25) - anchor();
 }
 
+Table<Rect> ScreenButtons::areas() const {
+    Table<Rect> areas;
+    if (areButtonsShown()) {
+        for (const Button& button : buttonPositions)
+            areas.push_back(squareAround(button.offset(), TAP_REACH));
+    }
+    return areas;
+}
+
 void ScreenButtons::PaintButton(mGraphics& g) const {
     if (!areButtonsShown())
         return;

@@ -21,6 +21,8 @@ public:
     void UpdateTouch();
 
     void PaintButton(mGraphics& g) const;
+    /// Where the shown buttons take taps; none while they are hidden.
+    Table<Rect> areas() const;
     /// The save and reset buttons of the edit mode.
     void PaintEditButton(mGraphics& g) const;
     bool isMenuButtonSelected() const { return drag_ && drag_->button == MENU_BUTTON; }

@@ -32,9 +32,16 @@ constexpr int ROW_INSET = 15;
 constexpr Badge PLAIN_ROW{0xE6C48C, 0xFFFFFF};
 constexpr Badge CHOSEN_ROW{0xFFC43D, 0x176A72, 2};
 
+/// 300 wide, or narrower where the screen is: with its frame it would reach past both edges of a standing phone.
+Rect panelOn(const GameCanvas& canvas) {
+    constexpr int WIDTH = 300;
+    const int width = std::min(WIDTH, canvas.w - 2 * ROW_INSET - 4);
+    return {canvas.hw - width / 2, canvas.hh - 100, width, 200};
+}
+
 } // namespace
 
-ChooseCharScr::ChooseCharScr() : rectPanel{GameCanvas::gI().hw - 150, GameCanvas::gI().hh - 100, 300, 200} {
+ChooseCharScr::ChooseCharScr() : rectPanel(panelOn(GameCanvas::gI())) {
     const int y = rectPanel.bottom() - 30;
     vc_players = {makeRef<Command>("Vào game", this, ENTER_GAME, nullptr, rectPanel.right() - 160, y),
                   makeRef<Command>("Trờ ra", this, GO_BACK, nullptr, rectPanel.right() - 80, y)};

@@ -3,6 +3,7 @@
 #include "client/frame/GameCanvas.h"
 #include "client/frame/GameMidlet.h"
 #include "client/frame/Main.h"
+#include "client/frame/TabController.h"
 #include "client/login/Backdrop.h"
 #include "client/login/Badge.h"
 #include "client/login/LoginScr.h"
@@ -296,8 +297,14 @@ void CreateCharScr::paintChoices(mGraphics& g) const {
     const Rect top = rowBox(NAME_ROW);
     const Rect frame = Rect{top.x, top.y + 6, top.w, choiceStrip(HAIR_ROW).bottom() - top.y - 6}.grown(10);
     PopUp::paintPopUp(g, frame.x, frame.y, frame.w, frame.h, 0, true);
-    mFont::tahoma_7b_dark.drawString(g, text::concat(mResources::server, ": ", LoginScr::shared().serverName),
-                                     canvas.hw, top.y + 4, mFont::CENTER);
+    // On a narrow screen the tab button at the top right would lie on the title: it moves left of the button.
+    constexpr mFont TITLE_FONT = mFont::tahoma_7b_dark;
+    const std::string title = text::concat(mResources::server, ": ", LoginScr::shared().serverName);
+    Rect titleArea{canvas.hw - TITLE_FONT.getWidth(title) / 2, top.y + 4, TITLE_FONT.getWidth(title),
+                   TITLE_FONT.getHeight()};
+    if (const Rect button = TabController::gI().buttonBounds(); !button.intersection(titleArea).empty())
+        titleArea.x = std::max(frame.x + 4, button.x - titleArea.w - 4);
+    TITLE_FONT.drawString(g, title, titleArea.x, titleArea.y, mFont::LEFT);
     mFont::tahoma_7b_dark.drawString(g, mResources::planet, canvas.hw, top.bottom() - 17, mFont::CENTER);
     paintChoiceRow(g, GENDER_ROW, mResources::MENUGENDER(), indexGender, selected == GENDER_ROW);
     paintChoiceRow(g, HAIR_ROW, mResources::hairStyleName()[indexGender], indexHair, selected == HAIR_ROW);

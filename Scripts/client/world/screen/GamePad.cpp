@@ -1,6 +1,7 @@
 #include "client/world/screen/GamePad.h"
 
 #include "client/frame/GameCanvas.h"
+#include "client/platform/Image.h"
 #include "client/platform/Res.h"
 #include "client/platform/StaticObj.h"
 #include "client/platform/mGraphics.h"
@@ -110,6 +111,12 @@ void GamePad::paint(mGraphics& g) const {
     const HudImages& images = HudImages::gI();
     g.drawImage(images.imgAnalog1, centre_.x, centre_.y, StaticObj::VCENTER_HCENTER);
     g.drawImage(images.imgAnalog2, thumb_.x, thumb_.y, StaticObj::VCENTER_HCENTER);
+}
+
+Rect GamePad::restingArea() const {
+    const Ref<Image>& base = HudImages::gI().imgAnalog1;
+    const Size size = base ? Size{base->getWidth(), base->getHeight()} : Size{};
+    return {home_.x - size.w / 2, home_.y - size.h / 2, size.w, size.h};
 }
 
 bool GamePad::disableClickMove() const {

@@ -24,6 +24,8 @@ public:
 
     SizeClass sizeClass() const { return sizeClass_; }
     Rect zone() const { return zone_; }
+    /// What the stick covers while no one holds it.
+    Rect restingArea() const;
 
 private:
     void moveThumb(Point delta);

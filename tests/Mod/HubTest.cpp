@@ -100,7 +100,7 @@ TEST_F(Automation, EveryRowOfTheMenusDoesWhatItSays) {
 
     press('x');
     choose({"Khác", "Tốc độ\nGame"});
-    EXPECT_EQ(ChatTextField::gI().strChat, ModFunc::GAME_SPEED_PROMPT);
+    EXPECT_EQ(ChatTextField::gI().strChat, "Nhập tốc độ game");
     answer("4");
     EXPECT_EQ(lastNotice(), "Tốc độ game: 4");
 

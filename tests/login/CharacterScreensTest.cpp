@@ -5,7 +5,6 @@
 #include "client/login/LoginScr.h"
 #include "client/ui/Dialog.h"
 #include "client/ui/TField.h"
-#include "client/ui/mResources.h"
 #include "client/world/map/TileMap.h"
 
 namespace kav {
@@ -65,9 +64,9 @@ TEST_F(CharacterCreation, SendsTheTypedNameWithTheChosenLook) {
 
 TEST_F(CharacterCreation, NamesHaveFiveToFifteenCharacters) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"", mResources::char_name_blank},
-        {"Việt", mResources::char_name_short},
-        {"ệ234567890123456", mResources::char_name_long},
+        {"", "Bạn chưa đặt tên cho nhân vật"},
+        {"Việt", "Tên nhân vật phải có ít nhất 5 ký tự"},
+        {"ệ234567890123456", "Tên nhân vật chỉ được dài tối đa 15 ký tự"},
         {"ệ23456789012345", ""},
     };
     for (const auto& [name, complaint] : cases) {

@@ -6,7 +6,6 @@
 #include "client/platform/Rms.h"
 #include "client/ui/Dialog.h"
 #include "client/ui/TField.h"
-#include "client/ui/mResources.h"
 
 namespace kav {
 namespace {
@@ -82,13 +81,13 @@ TEST_F(LoginForm, RegistrationChecksItsFields) {
         const char *user, *password;
         std::string_view answer;
     } cases[] = {
-        {" ", "pw", mResources::userBlank},
-        {"0912345678", " ", mResources::passwordBlank},
-        {"a@.b", "pw", mResources::accTooShort},
-        {"0912345", "pw", mResources::phoneInvalid},
-        {"912345678", "pw", mResources::phoneInvalid},
-        {"0912345678901", "pw", mResources::phoneInvalid},
-        {"abc@def", "pw", mResources::emailInvalid},
+        {" ", "pw", "Bạn chưa nhập số điện thoại hoặc email"},
+        {"0912345678", " ", "Bạn chưa nhập mật khẩu"},
+        {"a@.b", "pw", "Tên tài khoản phải có ít nhất 5 ký tự"},
+        {"0912345", "pw", "Số điện thoại phải có 8 đến 12 chữ số, bắt đầu bằng 0 hoặc 84"},
+        {"912345678", "pw", "Số điện thoại phải có 8 đến 12 chữ số, bắt đầu bằng 0 hoặc 84"},
+        {"0912345678901", "pw", "Số điện thoại phải có 8 đến 12 chữ số, bắt đầu bằng 0 hoặc 84"},
+        {"abc@def", "pw", "Địa chỉ email không hợp lệ. Hãy viết theo mẫu ten@example.com hoặc ten@example.org"},
         {"84123456", "pw", "Số điện thoại: 84123456 Mật khẩu: **"},
         {"a@b.c", "secret", "Email: a@b.c Mật khẩu: ******"},
     };

@@ -16,7 +16,6 @@ namespace kav {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using testing::UnorderedElementsAre;
 
 class RecordStore : public ClientTest {
@@ -124,16 +123,30 @@ TEST_F(RecordStore, AFailedSaveIsLoggedWithoutItsContentAndLeavesNothing) {
 TEST_F(RecordStore, AKillDuringASaveLeavesAWholeRecord) {
     const std::string texts[] = {std::string(30'000, 'a'), std::string(20'000, 'b')};
     Rms::saveRMSString("accManager", texts[0]);
-    for (int round = 1; round <= 5; ++round) {
+    for (int round = 1; round <= 20; ++round) {
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) {
-            for (int i = 0;; ++i)
+            ::close(saved[0]);
+            for (int i = 0;; ++i) {
                 Rms::saveRMSString("accManager", texts[i % 2]);
+                const char one = 1;
+                if (write(saved[1], &one, 1) != 1)
+                    _exit(1);
+            }
         }
-        std::this_thread::sleep_for(round * 3ms);
+        ::close(saved[1]);
+        // The kill falls into whichever save follows the first one or few, wherever the system lets it land.
+        const int wholeSaves = round % 3 + 1;
+        int whole = 0;
+        for (char one = 0; whole < wholeSaves && read(saved[0], &one, 1) == 1;)
+            ++whole;
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
+        ::close(saved[0]);
+        ASSERT_EQ(whole, wholeSaves) << "the saver stopped by itself";
         const auto loaded = Rms::loadRMSString("accManager");
         EXPECT_TRUE(loaded == texts[0] || loaded == texts[1]);
     }

@@ -46,7 +46,7 @@ TEST_F(ItemViews, BuyingManyStopsAt999) {
 TEST_F(ItemViews, APriceInAnUnnamedCurrencyEndsWithItsNumber) {
     serve(Cmd::SHOP, "03 01 0001 41 01 000A 0064 00000005 00 00 00");
     tapRow(0);
-    EXPECT_THAT(menuCaptions(), ElementsAre(mResources::buy_with + std::string("\n5"), "Mua Nhiều\n5\n/1"));
+    EXPECT_THAT(menuCaptions(), ElementsAre("Mua bằng\n5", "Mua Nhiều\n5\n/1"));
 }
 
 TEST_F(ItemViews, BuyingManyPaysInTheCurrencyOfItsEntry) {
@@ -112,7 +112,7 @@ TEST_F(ItemViews, AStackIsConsignedByQuantityAndThenPrice) {
     tapRow(second(), 0);
     choose("vàng");
     answer("6");
-    EXPECT_EQ(dialogText(), mResources::input_quantity_wrong);
+    EXPECT_EQ(dialogText(), "Nhập sai số lượng, vui lòng nhập lại");
     pressDialogButton("OK");
     answer("4");
     answer("256");

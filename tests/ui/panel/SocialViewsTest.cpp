@@ -24,9 +24,9 @@ protected:
 };
 
 TEST_F(Trading, OnlyGoldThatIsThereIsOffered) {
-    const std::pair<const char*, std::string_view> refused[]{{"-5", mResources::input_money_wrong},
-                                                             {"12a", mResources::input_money_wrong},
-                                                             {"1001", mResources::not_enough_money}};
+    const std::pair<const char*, std::string_view> refused[]{{"-5", "Số tiền không hợp lệ, vui lòng nhập lại"},
+                                                             {"12a", "Số tiền không hợp lệ, vui lòng nhập lại"},
+                                                             {"1001", "Bạn không đủ tiền"}};
     tapTab(1);
     for (const auto& [line, reason] : refused) {
         tapRow(GOLD);

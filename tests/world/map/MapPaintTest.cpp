@@ -1,6 +1,5 @@
 #include "world/map/FlatWorld.h"
 
-#include "client/platform/StaticObj.h"
 #include "client/platform/mGraphics.h"
 #include "client/world/map/MapBackground.h"
 
@@ -49,7 +48,7 @@ TEST_F(MapPaintTest, LayersAreStackedByTheirHeights) {
 
 TEST_F(MapPaintTest, OddBackgroundsDoNotSpoilTheEntry) {
     enter({.background = 99});
-    EXPECT_EQ(background().skyColor, StaticObj::SKYCOLOR[0]);
+    EXPECT_EQ(background().skyColor, 0x18B0F8) << "the first sky";
 
     enter({.background = -5});
     EXPECT_EQ(background().typeBg, 99) << "the last one stays";

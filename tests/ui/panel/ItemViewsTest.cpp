@@ -132,6 +132,25 @@ TEST_F(ItemViews, TheSecondPetHasMovesOfItsOwn) {
                 ElementsAre(request(Cmd::GET_ITEM, "09 01"), request(Cmd::GET_ITEM, "08 04")));
 }
 
+TEST_F(ItemViews, ALongOptionLineOfATradeOrCombineRowEndsInsideTheRow) {
+    // The last two pixels of the first row's option line show nothing but the row.
+    const auto endsInside = [this](const Panel& on) {
+        const Rect edge{on.xScroll + on.wScroll - 2, on.yScroll - on.list().cmy + 12, 2, 9};
+        return countPixels(edge, 0xE7DFD2) == std::ssize(capture(edge).pixels());
+    };
+    serveBag({{2, {GLOVES, 1, {{0, 40}, {72, 8}, {93, 3}, {6, 500}}}}});
+    addPlayer(5);
+    serve(Cmd::GIAO_DICH, "01 00000005");
+    serve(Packet(Cmd::GIAO_DICH, 6).i32(0).i8(1).i16(GLOVES).i32(1).i8(3).raw(hex("00 0028 48 0008 5D 0003")));
+    EXPECT_TRUE(endsInside(second())) << "trade";
+
+    serve(Packet(Cmd::COMBINNE, 0).utf("Chọn đồ").utf("Nâng cấp"));
+    tapBagSlot(second(), 2);
+    choose("");
+    ASSERT_EQ(panel().view()->rowCount(), 2);
+    EXPECT_TRUE(endsInside(panel())) << "combine";
+}
+
 class Combining : public PanelFixture {
 protected:
     Combining() {

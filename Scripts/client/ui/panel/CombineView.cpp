@@ -84,8 +84,9 @@ private:
         const Rect cell = itemPainter::cellOf(box);
         itemPainter::paintBackground(g, box, style::rowColor(isSelected));
         itemPainter::paintGlow(g, *item, cell);
-        itemPainter::paintTexts(g, *item, {box.x + itemPainter::TEXT_X, box.y},
-                                itemRowName(*item, upgradeSuffix(*item)), optionLine(*item));
+        const int textX = box.x + itemPainter::TEXT_X;
+        const std::string options = style::shorten(optionFont(*item), optionLine(*item), box.right() - textX - 2);
+        itemPainter::paintTexts(g, *item, {textX, box.y}, itemRowName(*item, upgradeSuffix(*item)), options);
         itemPainter::paintIcon(g, *item, cell);
     }
 

@@ -91,7 +91,8 @@ private:
         if (fixedRow == GOLD_ROW) {
             paintGold(g, cell, texts);
         } else if (item) {
-            itemPainter::paintTexts(g, *item, texts, itemRowName(*item, upgradeSuffix(*item)), optionLine(*item));
+            const std::string options = style::shorten(optionFont(*item), optionLine(*item), box.right() - texts.x - 2);
+            itemPainter::paintTexts(g, *item, texts, itemRowName(*item, upgradeSuffix(*item)), options);
             itemPainter::paintIcon(g, *item, cell);
         }
     }

@@ -9,7 +9,6 @@
 #include "client/platform/Rms.h"
 #include "client/platform/Text.h"
 #include "client/ui/MsgDlg.h"
-#include "client/ui/mResources.h"
 #include "client/world/character/Char.h"
 #include "client/world/map/TileMap.h"
 #include "client/world/screen/GameScr.h"
@@ -30,6 +29,9 @@ using namespace std::chrono_literals;
 namespace files = engine::files;
 
 constexpr int VICTIM = 2;
+/// What the client says after a loss, and after a loss that has left its resources incomplete.
+constexpr std::string_view LOSS_MESSAGE = "Máy chủ tắt hoặc mất sóng";
+constexpr std::string_view RESTART_MESSAGE = "Có lỗi xảy ra, xin vui lòng khởi động lại game.";
 /// Entries of the built-in server list.
 enum Transport { TCP, WEB_SOCKET };
 enum Phase { HANDSHAKE, RESOURCES, GAME_DATA, PLAY, PHASE_COUNT };
@@ -126,7 +128,7 @@ protected:
         auto& canvas = GameCanvas::gI();
         auto& start = ServerListScreen::gI();
         const bool isNewScreen = std::exchange(lastScreen_, canvas.currentScreen.get()) != canvas.currentScreen.get();
-        if (dialogSays(mResources::maychutathoacmatsong)) {
+        if (dialogSays(LOSS_MESSAGE)) {
             const Dialog& dialog = *canvas.currentDialog;
             Ref(dialog.right ? dialog.right : dialog.center)->performAction(); // "No" to another server, or "OK".
         } else if (canvas.isCurrent<ServerListScreen>() && start.testConnect == ServerListScreen::CONNECTED) {
@@ -195,8 +197,8 @@ protected:
     }
 
     void expectProperEnding() {
-        const auto asksForRestart = [] { return dialogSays(mResources::pls_restart_game_error); };
-        const auto tellsOfLoss = [] { return dialogSays(mResources::maychutathoacmatsong); };
+        const auto asksForRestart = [] { return dialogSays(RESTART_MESSAGE); };
+        const auto tellsOfLoss = [] { return dialogSays(LOSS_MESSAGE); };
         const auto hasRetried = [&, before = exchange->attempts[VICTIM]] {
             return exchange->attempts[VICTIM] > before;
         };
@@ -233,7 +235,7 @@ protected:
         open(VICTIM, transport);
         ASSERT_NO_FATAL_FAILURE(playUntilCut(whole));
         ASSERT_NO_FATAL_FAILURE(expectProperEnding());
-        const bool mustRestart = dialogSays(mResources::pls_restart_game_error);
+        const bool mustRestart = dialogSays(RESTART_MESSAGE);
         EXPECT_TRUE(runUntil([&] { return threadsAndDescriptors() == held; })) << "a thread or socket is left";
 
         for (const int tab : {0, 1})

@@ -39,6 +39,11 @@ TabCommand& TabController::button() {
     const int besideSecondPanel = canvas.panel2 ? canvas.panel2->X - firstCommand->w - BUTTON_MARGIN : 0;
     const bool hasRoomThere = canvas.panel2 && besideSecondPanel >= canvas.panel->W;
     firstCommand->x = hasRoomThere ? besideSecondPanel : canvas.w - BUTTON_FROM_RIGHT;
+    // On a narrow screen the usual place lies on the panel's close button: right of the panel there is room.
+    const int besidePanel = canvas.panel->W + BUTTON_MARGIN;
+    if (!hasRoomThere && canvas.panel->isShow && firstCommand->x < besidePanel &&
+        besidePanel + firstCommand->w <= canvas.w)
+        firstCommand->x = besidePanel;
     return *firstCommand;
 }
 

@@ -90,6 +90,11 @@ void CredentialsForm::updateFields() {
     mGraphics::shared().addYWhenOpenKeyBoard = KEYBOARD_SHIFT;
 }
 
+/// The drawing shift is for the form's own keyboard: the game's keyboards must not move the panel or the info bar.
+void CredentialsForm::unLoad() {
+    mGraphics::shared().addYWhenOpenKeyBoard = 0;
+}
+
 void CredentialsForm::keyPress(int keyCode) {
     if (GameCanvas::gI().isScreenCovered())
         return;

@@ -20,6 +20,7 @@ public:
     void clearFields();
 
     void switchToMe() override;
+    void unLoad() override;
     void keyPress(int keyCode) override;
     void paint(mGraphics& g) override;
 

@@ -1,4 +1,6 @@
 #include "client/Mod/ModFunc.h"
+#include "client/login/LoginScr.h"
+#include "client/ui/ChatTextField.h"
 #include "client/ui/Command.h"
 #include "client/ui/panel/Hint.h"
 #include "client/world/character/Task.h"
@@ -41,6 +43,23 @@ TEST_F(PanelFrame, BothPanelsGoByTheSecondOnesKeyOrATapBetweenThem) {
     tap({canvas().hw, canvas().hh});
     settle();
     EXPECT_FALSE(panel().isShow || canvas().panel2);
+}
+
+class PhonePanel : public PanelFixture {
+protected:
+    PhonePanel() : PanelFixture(phone()) {}
+};
+
+// The login form sets a drawing shift for its own keyboard, which must stay behind when the form is left.
+TEST_F(PhonePanel, AKeyboardOpenedInTheGameLeavesThePanelInPlace) {
+    canvas().loginForm()->switchToMe();
+    step();
+    GameScr::gI().switchToMe();
+    open(Panel::TYPE_MAIN);
+    ChatTextField::gI().startChat(&GameScr::gI(), "");
+    settle();
+    ASSERT_TRUE(engine().input().touchKeyboard());
+    EXPECT_EQ(pixel({3, 1}), 0x987B55);
 }
 
 class HintPointer : public PanelFixture {

@@ -134,9 +134,9 @@ TEST_F(ItemViews, TheSecondPetHasMovesOfItsOwn) {
 
 TEST_F(ItemViews, ALongOptionLineOfATradeOrCombineRowEndsInsideTheRow) {
     // The last two pixels of the first row's option line show nothing but the row.
-    const auto endsInside = [this](const Panel& on) {
-        const Rect edge{on.xScroll + on.wScroll - 2, on.yScroll - on.list().cmy + 12, 2, 9};
-        return countPixels(edge, 0xE7DFD2) == std::ssize(capture(edge).pixels());
+    const auto endsInside = [this](Panel& on) {
+        const Rect row = rowArea(on, 0);
+        return isBare({row.right() - 2, row.y + 12, 2, 9});
     };
     serveBag({{2, {GLOVES, 1, {{0, 40}, {72, 8}, {93, 3}, {6, 500}}}}});
     addPlayer(5);

@@ -103,6 +103,13 @@ TEST_F(SocialViews, AClanCountMovesDownOnlyBesideALongName) {
     EXPECT_STREQ(countLine(3), "bottom");
 }
 
+TEST_F(SocialViews, ALongChatLineEndsInsideItsRow) {
+    serveChatLine(5, "|5|Đi săn không? Mai ta đi săn ở rừng sâu phía bắc nhé bạn");
+    open(Panel::TYPE_MESS);
+    const Rect row = rowArea(panel(), 1);
+    EXPECT_TRUE(isBare({row.right() - 2, row.y + 12, 2, 9}));
+}
+
 TEST_F(SocialViews, ATapStaysWithItsClanMessageWhenANewerOneComes) {
     constexpr int CHAT = 0, JOIN_REQUEST = 2;
     serveClan(0, 2);

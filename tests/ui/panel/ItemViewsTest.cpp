@@ -1,6 +1,9 @@
 #include "client/Mod/ModFunc.h"
+#include "client/platform/Image.h"
+#include "client/platform/mFont.h"
 #include "client/ui/ChatPopup.h"
 #include "client/ui/mResources.h"
+#include "client/ui/panel/ItemPainter.h"
 #include "ui/panel/PanelFixture.h"
 
 namespace kav {
@@ -149,6 +152,19 @@ TEST_F(ItemViews, ALongOptionLineOfATradeOrCombineRowEndsInsideTheRow) {
     choose("");
     ASSERT_EQ(panel().view()->rowCount(), 2);
     EXPECT_TRUE(endsInside(panel())) << "combine";
+}
+
+TEST_F(ItemViews, AForgedItemsStarLeavesItsCountInSight) {
+    serveBag({{0, {GLOVES, 1, {{102, 2}}}}});
+    const Item& gloves = *me().arrItemBag[0];
+    const Rect cell{40, 40, 28, 28};
+    const Image& star = *Panel::shared().imgStar;
+    const Point countEnd{cell.right() - star.getWidth() - 14, cell.bottom() - star.getHeight() - 20};
+    const Rect count{countEnd.x - 12, countEnd.y, 12, mFont::tahoma_7b_white.getHeight()};
+    draw([&](mGraphics& g) { mFont::tahoma_7b_white.drawString(g, "2", countEnd.x, countEnd.y, mFont::RIGHT); });
+    const engine::Bitmap alone = capture(count);
+    draw([&](mGraphics& g) { itemPainter::paintMarks(g, gloves, cell); });
+    EXPECT_TRUE(std::ranges::equal(capture(count).pixels(), alone.pixels()));
 }
 
 class Combining : public PanelFixture {

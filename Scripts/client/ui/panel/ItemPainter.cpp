@@ -76,9 +76,11 @@ std::string_view markOf(int optionId) {
 void paintStarCount(mGraphics& g, int stars, Rect cell) {
     const Ref<Image>& star = Panel::shared().imgStar;
     const Point at{cell.right() - star->getWidth(), cell.bottom() - star->getHeight() - 20};
-    mFont::tahoma_7b_white.drawString(g, std::to_string(stars), at.x - 14, at.y, mFont::RIGHT);
+    const int countEnd = at.x - 14;
+    mFont::tahoma_7b_white.drawString(g, std::to_string(stars), countEnd, at.y, mFont::RIGHT);
+    // Five pixels further left the star would hide most of the count; it begins where the count ends.
     if (stars >= 1)
-        g.drawImage(star, at.x - 19, at.y);
+        g.drawImage(star, std::max(at.x - 19, countEnd), at.y);
 }
 
 /// The ribbon that an option earns in the box; empty for none.

@@ -1,5 +1,4 @@
 #include "client/Mod/ModFunc.h"
-#include "client/platform/Image.h"
 #include "client/platform/mFont.h"
 #include "client/ui/ChatPopup.h"
 #include "client/ui/mResources.h"
@@ -154,17 +153,21 @@ TEST_F(ItemViews, ALongOptionLineOfATradeOrCombineRowEndsInsideTheRow) {
     EXPECT_TRUE(endsInside(panel())) << "combine";
 }
 
-TEST_F(ItemViews, AForgedItemsStarLeavesItsCountInSight) {
-    serveBag({{0, {GLOVES, 1, {{102, 2}}}}});
-    const Item& gloves = *me().arrItemBag[0];
+TEST_F(ItemViews, AForgedItemsCountIsWholeBetweenItsCellsSides) {
+    constexpr int WHITE = 0xFFFFFF;
     const Rect cell{40, 40, 28, 28};
-    const Image& star = *Panel::shared().imgStar;
-    const Point countEnd{cell.right() - star.getWidth() - 14, cell.bottom() - star.getHeight() - 20};
-    const Rect count{countEnd.x - 12, countEnd.y, 12, mFont::tahoma_7b_white.getHeight()};
-    draw([&](mGraphics& g) { mFont::tahoma_7b_white.drawString(g, "2", countEnd.x, countEnd.y, mFont::RIGHT); });
-    const engine::Bitmap alone = capture(count);
-    draw([&](mGraphics& g) { itemPainter::paintMarks(g, gloves, cell); });
-    EXPECT_TRUE(std::ranges::equal(capture(count).pixels(), alone.pixels()));
+    // As in the first column of a list, where the list's edge cuts what lies left of the cell.
+    const Rect column{cell.x, 0, cell.w, 200};
+    for (const int stars : {2, 12}) {
+        serveBag({{0, {GLOVES, 1, {{102, stars}}}}});
+        draw([&](mGraphics& g) { mFont::tahoma_7b_white.drawString(g, std::to_string(stars), 100, 100, mFont::LEFT); });
+        const int whole = countPixels({90, 90, 40, 30}, WHITE);
+        draw([&](mGraphics& g) {
+            g.setClip(column);
+            itemPainter::paintMarks(g, *me().arrItemBag[0], cell);
+        });
+        EXPECT_EQ(countPixels(column, WHITE), whole) << stars << " stars";
+    }
 }
 
 class Combining : public PanelFixture {

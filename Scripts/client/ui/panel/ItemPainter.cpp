@@ -76,9 +76,11 @@ std::string_view markOf(int optionId) {
 void paintStarCount(mGraphics& g, int stars, Rect cell) {
     const Ref<Image>& star = Panel::shared().imgStar;
     const Point at{cell.right() - star->getWidth(), cell.bottom() - star->getHeight() - 20};
-    const int countEnd = at.x - 14;
-    mFont::tahoma_7b_white.drawString(g, std::to_string(stars), countEnd, at.y, mFont::RIGHT);
-    // Five pixels further left the star would hide most of the count; it begins where the count ends.
+    const std::string count = std::to_string(stars);
+    // The count, with the pixel its outline takes, stays inside the cell, whose left neighbour or the list's edge
+    // would cut it; the star begins where the count ends: five pixels further left it would hide most of it.
+    const int countEnd = std::max(at.x - 14, cell.x + 1 + mFont::tahoma_7b_white.getWidth(count));
+    mFont::tahoma_7b_white.drawString(g, count, countEnd, at.y, mFont::RIGHT);
     if (stars >= 1)
         g.drawImage(star, std::max(at.x - 19, countEnd), at.y);
 }

@@ -1,6 +1,8 @@
 #include "client/Mod/ModFunc.h"
+#include "client/platform/mFont.h"
 #include "client/ui/ChatPopup.h"
 #include "client/ui/mResources.h"
+#include "client/ui/panel/ItemPainter.h"
 #include "ui/panel/PanelFixture.h"
 
 namespace kav {
@@ -134,9 +136,9 @@ TEST_F(ItemViews, TheSecondPetHasMovesOfItsOwn) {
 
 TEST_F(ItemViews, ALongOptionLineOfATradeOrCombineRowEndsInsideTheRow) {
     // The last two pixels of the first row's option line show nothing but the row.
-    const auto endsInside = [this](const Panel& on) {
-        const Rect edge{on.xScroll + on.wScroll - 2, on.yScroll - on.list().cmy + 12, 2, 9};
-        return countPixels(edge, 0xE7DFD2) == std::ssize(capture(edge).pixels());
+    const auto endsInside = [this](Panel& on) {
+        const Rect row = rowArea(on, 0);
+        return isBare({row.right() - 2, row.y + 12, 2, 9});
     };
     serveBag({{2, {GLOVES, 1, {{0, 40}, {72, 8}, {93, 3}, {6, 500}}}}});
     addPlayer(5);
@@ -149,6 +151,23 @@ TEST_F(ItemViews, ALongOptionLineOfATradeOrCombineRowEndsInsideTheRow) {
     choose("");
     ASSERT_EQ(panel().view()->rowCount(), 2);
     EXPECT_TRUE(endsInside(panel())) << "combine";
+}
+
+TEST_F(ItemViews, AForgedItemsCountIsWholeBetweenItsCellsSides) {
+    constexpr int WHITE = 0xFFFFFF;
+    const Rect cell{40, 40, 28, 28};
+    // As in the first column of a list, where the list's edge cuts what lies left of the cell.
+    const Rect column{cell.x, 0, cell.w, 200};
+    for (const int stars : {2, 12}) {
+        serveBag({{0, {GLOVES, 1, {{102, stars}}}}});
+        draw([&](mGraphics& g) { mFont::tahoma_7b_white.drawString(g, std::to_string(stars), 100, 100, mFont::LEFT); });
+        const int whole = countPixels({90, 90, 40, 30}, WHITE);
+        draw([&](mGraphics& g) {
+            g.setClip(column);
+            itemPainter::paintMarks(g, *me().arrItemBag[0], cell);
+        });
+        EXPECT_EQ(countPixels(column, WHITE), whole) << stars << " stars";
+    }
 }
 
 class Combining : public PanelFixture {

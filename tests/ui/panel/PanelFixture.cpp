@@ -134,6 +134,12 @@ Point PanelFixture::rowPoint(Panel& on, int row, int x) {
     return {on.xScroll + x, on.yScroll + middle - list.cmy};
 }
 
+Rect PanelFixture::rowArea(Panel& on, int row) {
+    const int height = on.view()->rowHeight();
+    const Point middle = rowPoint(on, row, 0);
+    return {on.xScroll, middle.y - height / 2, on.wScroll, height - 1};
+}
+
 void PanelFixture::tapRow(Panel& on, int row, int x) {
     tap(rowPoint(on, row, x));
     settle();

@@ -50,6 +50,10 @@ protected:
     void tapTab(int tab);
     /// Scrolls the row into view, and gives the point `x` pixels into it.
     static Point rowPoint(Panel& on, int row, int x = 80);
+    /// Scrolls the row into view, and gives its area on the screen.
+    static Rect rowArea(Panel& on, int row);
+    /// Whether the painted area shows nothing but that colour, by default a row's.
+    bool isBare(Rect area, int rgb = 0xE7DFD2) { return countPixels(area, rgb) == std::ssize(capture(area).pixels()); }
     void tapRow(int row, int x = 80) { tapRow(panel(), row, x); }
     void tapRow(Panel& on, int row, int x = 80);
     void tapBagSlot(Panel& on, int slot);

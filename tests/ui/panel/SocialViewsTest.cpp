@@ -87,6 +87,29 @@ TEST_F(SocialViews, ClosingTheFlagMenuStaysConnected) {
     EXPECT_THAT(server.received(Cmd::CHANGE_FLAG), ElementsAre(request(Cmd::CHANGE_FLAG, "01 01")));
 }
 
+TEST_F(SocialViews, AClanCountMovesDownOnlyBesideALongName) {
+    Packet search = Packet(Cmd::CLAN_SEARCH).i8(2);
+    for (const char* name : {"Gió Nam", "Những chiến binh rồng thiêng"})
+        search.i32(900).utf(name).utf("Cùng nhau luyện tập").i8(3).utf("9 Tr").utf("Mai").i8(45).i8(50).i32(0);
+    Panel::shared().hasClanTab = true;
+    open(Panel::TYPE_MAIN, Panel::CLAN_TAB);
+    serve(search);
+    // The slogan's line keeps its end free, so the count is there or on the name's line.
+    const auto countLine = [this](int row) {
+        const Rect area = rowArea(panel(), row);
+        return isBare({area.right() - 27, area.y + 12, 22, 9}) ? "top" : "bottom";
+    };
+    EXPECT_STREQ(countLine(2), "top");
+    EXPECT_STREQ(countLine(3), "bottom");
+}
+
+TEST_F(SocialViews, ALongChatLineEndsInsideItsRow) {
+    serveChatLine(5, "|5|Đi săn không? Mai ta đi săn ở rừng sâu phía bắc nhé bạn");
+    open(Panel::TYPE_MESS);
+    const Rect row = rowArea(panel(), 1);
+    EXPECT_TRUE(isBare({row.right() - 2, row.y + 12, 2, 9}));
+}
+
 TEST_F(SocialViews, ATapStaysWithItsClanMessageWhenANewerOneComes) {
     constexpr int CHAT = 0, JOIN_REQUEST = 2;
     serveClan(0, 2);

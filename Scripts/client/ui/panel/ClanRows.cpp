@@ -54,8 +54,12 @@ void clanRows::paintClan(mGraphics& g, const Clan& clan, Rect row, bool isSelect
     const std::string slogan = style::shorten(mFont::tahoma_7_blue, clan.slogan, row.w - TEXT_X - SLOGAN_MARGIN);
     mFont::tahoma_7b_green2.drawString(g, name, row.x + TEXT_X, row.y, mFont::LEFT);
     mFont::tahoma_7_blue.drawString(g, slogan, row.x + TEXT_X, row.y + 11, mFont::LEFT);
-    mFont::tahoma_7_green2.drawString(g, text::concat(clan.currMember, "/", clan.maxMember), row.right() - 5, row.y,
-                                      mFont::RIGHT);
+
+    // A name too long to leave the count its place pushes it down, into the room the slogan leaves at its end.
+    const std::string count = text::concat(clan.currMember, "/", clan.maxMember);
+    const int countLeft = row.right() - 5 - mFont::tahoma_7_green2.getWidth(count);
+    const bool meetsName = row.x + TEXT_X + mFont::tahoma_7b_green2.getWidth(name) + 2 > countLeft;
+    mFont::tahoma_7_green2.drawString(g, count, row.right() - 5, meetsName ? row.y + 11 : row.y, mFont::RIGHT);
 }
 
 void clanRows::paintMember(mGraphics& g, const Member& member, Rect row, bool isSelected) {

@@ -76,9 +76,13 @@ std::string_view markOf(int optionId) {
 void paintStarCount(mGraphics& g, int stars, Rect cell) {
     const Ref<Image>& star = Panel::shared().imgStar;
     const Point at{cell.right() - star->getWidth(), cell.bottom() - star->getHeight() - 20};
-    mFont::tahoma_7b_white.drawString(g, std::to_string(stars), at.x - 14, at.y, mFont::RIGHT);
+    const std::string count = std::to_string(stars);
+    // The count, with the pixel its outline takes, stays inside the cell, whose left neighbour or the list's edge
+    // would cut it; the star begins where the count ends: five pixels further left it would hide most of it.
+    const int countEnd = std::max(at.x - 14, cell.x + 1 + mFont::tahoma_7b_white.getWidth(count));
+    mFont::tahoma_7b_white.drawString(g, count, countEnd, at.y, mFont::RIGHT);
     if (stars >= 1)
-        g.drawImage(star, at.x - 19, at.y);
+        g.drawImage(star, std::max(at.x - 19, countEnd), at.y);
 }
 
 /// The ribbon that an option earns in the box; empty for none.

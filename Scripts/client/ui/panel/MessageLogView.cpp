@@ -80,7 +80,9 @@ private:
         const std::string name = style::markedName(g, sender, box.x + 28, box.y + 1);
         mFont::tahoma_7b_green2.drawString(g, name, box.x + 29, box.y, mFont::LEFT);
         const mFont font = line.isChatServer ? mFont::tahoma_7_red : mFont::tahoma_7_blue;
-        font.drawString(g, spokenText(line), box.x + 29, box.y + 11, mFont::LEFT);
+        const int textX = box.x + 29;
+        font.drawString(g, style::shorten(font, spokenText(line), box.right() - textX - 2), textX, box.y + 11,
+                        mFont::LEFT);
     }
 
     const MessageLog& log_ = perClient<MessageLog>();

@@ -41,5 +41,16 @@ TEST_F(PhoneLogin, TheManagersCloseBoxIsClearOfTheTabButton) {
     EXPECT_TRUE(canvas().isCurrent<ServerListScreen>());
 }
 
+TEST_F(PhoneLogin, TheCharacterPanelEndsOnTheScreen) {
+    acceptLogin();
+    const std::string character = "00000040 " + utf("Mio") + "0040 0001 0002 0000000000000064";
+    receive(Cmd::LOGIN, "03" + character + character + character);
+    painting = true;
+    step();
+    // Beside the rows, the panel's fill goes down to its rim, which is the screen's last line.
+    const int margin = canvas().hw - 158;
+    EXPECT_NE(pixel({margin, canvas().h - 1}), pixel({margin, canvas().hh}));
+}
+
 } // namespace
 } // namespace kav

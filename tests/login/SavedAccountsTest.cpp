@@ -7,6 +7,7 @@
 #include "client/login/SavedAccounts.h"
 #include "client/platform/Rms.h"
 #include "client/platform/Text.h"
+#include "client/platform/mGraphics.h"
 #include "client/ui/Dialog.h"
 #include "client/ui/TField.h"
 
@@ -119,6 +120,18 @@ TEST_F(Accounts, OneKeyClosesOneThing) {
     EXPECT_TRUE(canvas().isCurrent<AccountManagerScreen>());
     press(engine::Key::F1);
     EXPECT_TRUE(canvas().isCurrent<ServerListScreen>());
+}
+
+TEST_F(Accounts, ALongNameEndsInDotsBeforeTheRowsButtons) {
+    openManagerWith("HHHHHHHHHHHHHHHHHHHHHHHHHHHHHH$1");
+    painting = true;
+    step();
+    // Only the dots, low on the line, may come near the buttons: no letter is cut there.
+    const Rect row = Layout().row(0);
+    const Rect beforeButton{Layout().loginButton(0).x - 9, row.y + 7, 5, 6};
+    constexpr int ROW_COLOR = 0x4D5C6F;
+    const int zoom = mGraphics::shared().zoomLevel;
+    EXPECT_EQ(countPixels(beforeButton, ROW_COLOR), beforeButton.w * beforeButton.h * zoom * zoom);
 }
 
 TEST_F(Accounts, AFullListScrollsAndADragPerformsNothing) {

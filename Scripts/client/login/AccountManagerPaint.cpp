@@ -8,6 +8,7 @@
 #include "client/platform/Text.h"
 #include "client/platform/mGraphics.h"
 #include "client/ui/TField.h"
+#include "client/ui/panel/PanelStyle.h"
 #include "client/world/character/BodyFrames.h"
 
 namespace kav {
@@ -60,12 +61,15 @@ void paintRow(mGraphics& g, const Layout& layout, int index, const Account& acco
     AVATAR.paint(g, avatar);
     DrawAvatar(g, account, avatar);
 
+    // A long name ends in "..." before the buttons.
     const int textX = row.x + 68;
-    const Rect beforeButtons{row.x, row.y, layout.loginButton(index).x - 2 - row.x, row.h};
-    g.setClip(layout.list.intersection(beforeButtons));
-    mFont::tahoma_7b_yellow.drawString(g, account.username, textX, row.y + 7, mFont::LEFT);
-    mFont::tahoma_7_white.drawString(g, "Nhân vật: " + (account.charName.empty() ? "Chưa tạo" : account.charName),
-                                     textX, row.y + 23, mFont::LEFT);
+    const int textWidth = layout.loginButton(index).x - 4 - textX;
+    const std::string character = "Nhân vật: " + (account.charName.empty() ? "Chưa tạo" : account.charName);
+    g.setClip(layout.list.intersection({row.x, row.y, textX + textWidth - row.x, row.h}));
+    mFont::tahoma_7b_yellow.drawString(g, style::shorten(mFont::tahoma_7b_yellow, account.username, textWidth), textX,
+                                       row.y + 7, mFont::LEFT);
+    mFont::tahoma_7_white.drawString(g, style::shorten(mFont::tahoma_7_white, character, textWidth), textX, row.y + 23,
+                                     mFont::LEFT);
     g.setClip(layout.list);
 
     GREEN.paint(g, layout.loginButton(index), "Vào");

@@ -111,7 +111,9 @@ void ChooseCharScr::perform(int idAction, const ActionParam&) {
 
 void ChooseCharScr::paint(mGraphics& g) {
     Backdrop::paintScenery(g);
-    const int height = std::max(rectPanel.h, rowBox(playerData.size() - 1).bottom() + ROW_INSET - rectPanel.y);
+    // Grown to hold every row, but never past the foot of a low screen.
+    const int rowsHeight = rowBox(playerData.size() - 1).bottom() + ROW_INSET - rectPanel.y;
+    const int height = std::min(std::max(rectPanel.h, rowsHeight), GameCanvas::gI().h - rectPanel.y);
     PopUp::paintPopUp(g, rectPanel.x - ROW_INSET, rectPanel.y, rectPanel.w + 2 * ROW_INSET, height, 0, true);
     for (int row = 0; row < playerData.size(); ++row)
         paintRow(g, row);

@@ -1,0 +1,53 @@
+// Where two things of the heads-up display would meet, the one painted later stands aside, and leaves the other whole.
+#include "world/map/FlatWorld.h"
+
+#include "client/platform/Image.h"
+#include "client/ui/Command.h"
+#include "client/world/screen/Lottery.h"
+
+namespace kav {
+namespace {
+
+class HudLayout : public FlatWorld {
+protected:
+    /// Runs the check in both windows of a PC.
+    void inEachWindow(const std::function<void()>& check) {
+        for (const bool isSmall : {false, true}) {
+            SCOPED_TRACE(isSmall ? "720 x 320" : "1024 x 600");
+            if (isSmall) {
+                startAs(smallWindow());
+                arrive();
+            }
+            check();
+        }
+    }
+
+    /// What an area shows when only these painters have drawn, in this order, on black.
+    engine::Bitmap paintedBy(Rect area, const std::vector<std::function<void(mGraphics&)>>& painters) {
+        draw([&](mGraphics& g) {
+            for (const auto& paint : painters)
+                paint(g);
+        });
+        return capture(area);
+    }
+};
+
+TEST_F(HudLayout, TheLotteryBoxStandsBesideTheMenuButton) {
+    inEachWindow([&] {
+        const Command& menu = *screen().cmdMenu;
+        const Rect button{menu.x, menu.y, menu.img->getWidth(), menu.img->getHeight()};
+        const auto paintMenu = [&](mGraphics& g) { menu.paint(g); };
+        const auto paintLottery = [](mGraphics& g) { Lottery::gI().paint(g); };
+        receive(Cmd::QUAYSO, "01 00 0002 3037 0002 4F4B"); // "07", "OK"
+        EXPECT_NE(paintedBy(Lottery::box(), {paintLottery}), paintedBy(Lottery::box(), {}));
+
+        screen().left = screen().cmdMenu; // As a task past the first brings it.
+        EXPECT_EQ(paintedBy(button, {paintMenu, paintLottery}), paintedBy(button, {paintMenu}));
+        EXPECT_EQ(Lottery::box().y, 45);
+        screen().left = nullptr;
+        EXPECT_EQ(Lottery::box().origin(), Point(20, 45)) << "with no button there, the box keeps its place";
+    });
+}
+
+} // namespace
+} // namespace kav

@@ -3,7 +3,10 @@
 
 #include "client/platform/Image.h"
 #include "client/ui/Command.h"
+#include "client/world/data/Skill.h"
+#include "client/world/screen/Hud.h"
 #include "client/world/screen/Lottery.h"
+#include "client/world/screen/Ticker.h"
 
 namespace kav {
 namespace {
@@ -46,6 +49,28 @@ TEST_F(HudLayout, TheLotteryBoxStandsBesideTheMenuButton) {
         EXPECT_EQ(Lottery::box().y, 45);
         screen().left = nullptr;
         EXPECT_EQ(Lottery::box().origin(), Point(20, 45)) << "with no button there, the box keeps its place";
+    });
+}
+
+TEST_F(HudLayout, TheTickerRunsRightOfTheSkillKeys) {
+    inEachWindow([&] {
+        const Ref<Skill> punch = makeRef<Skill>(Skill{.coolDown = 500, .dx = 60, .dy = 40, .manaUse = 1});
+        punch->template_ = makeRef<SkillTemplate>(SkillTemplate{.type = SkillTemplate::TYPE_ATTACK});
+        screen().onScreenSkill[2] = screen().keySkill[2] = punch;
+        const Rect labels = hud::lowerKeyLabels();
+        ASSERT_FALSE(labels.empty());
+
+        screen().chatVip("Hội làng đã mở");
+        stepUnpainted((canvas().w - labels.x) / 2); // The line's start has reached the labels.
+        const auto paintBar = [](mGraphics& g) { hud::paintSelectedSkill(g); };
+        const auto paintTicker = [](mGraphics& g) { Ticker::gI().paint(g); };
+        EXPECT_EQ(paintedBy(labels, {paintBar, paintTicker}), paintedBy(labels, {paintBar}));
+        const Rect strip = Ticker::strip();
+        EXPECT_NE(paintedBy(strip, {paintTicker}), paintedBy(strip, {}));
+        EXPECT_EQ(Point(strip.right(), strip.bottom()), Point(canvas().w, canvas().h)) << "it keeps the corner";
+
+        screen().onScreenSkill[2] = screen().keySkill[2] = nullptr;
+        EXPECT_EQ(Ticker::strip().x, 0) << "with nothing to meet, it is the whole width";
     });
 }
 

@@ -34,6 +34,8 @@ bool isSkillBarShown();
 /// Where a slot of the skill bar is tapped.
 Rect skillButton(int slot);
 Rect potionButton();
+/// Where the key labels under the bar's lower row are painted: empty while there are none.
+Rect lowerKeyLabels();
 
 // Hud.cpp
 void paint_xp_bar(mGraphics& g);

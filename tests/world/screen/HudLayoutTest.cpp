@@ -74,5 +74,23 @@ TEST_F(HudLayout, TheTickerRunsRightOfTheSkillKeys) {
     });
 }
 
+TEST_F(HudLayout, TheScoreBarStandsBelowTheAgeNotice) {
+    inEachWindow([&] {
+        canvas().open3Hour = true;
+        const Rect notice = hud::ageNoticeArea();
+        ASSERT_FALSE(notice.empty());
+        receive(Cmd::PHUBANG_INFO, "00 00 0005 0001 41 0001 42 00000064 003C 03"); // "A" and "B" for a minute
+        ASSERT_TRUE(map().mapPhuBang());
+
+        const auto paintNotice = [](mGraphics& g) { hud::paintAgeNotice(g); };
+        const auto paintScore = [](mGraphics& g) { hud::paintPhuBanBar(g); };
+        EXPECT_EQ(paintedBy(notice, {paintNotice, paintScore}), paintedBy(notice, {paintNotice}));
+        const int belowNotice = hud::scoreBarY();
+        canvas().open3Hour = false;
+        EXPECT_LT(hud::scoreBarY(), belowNotice) << "without the notice the bar keeps its place";
+        receive(Cmd::PHUBANG_INFO, "00 02 01");
+    });
+}
+
 } // namespace
 } // namespace kav

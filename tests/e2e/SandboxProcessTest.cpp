@@ -18,6 +18,14 @@
 namespace kav {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool IS_ADDRESS_SANITIZED = true;
+#elif defined(__has_feature)
+constexpr bool IS_ADDRESS_SANITIZED = __has_feature(address_sanitizer);
+#else
+constexpr bool IS_ADDRESS_SANITIZED = false;
+#endif
+
 /// The program with `--trace`, its output and its errors through pipes, and the dispositions of a fresh shell.
 class SandboxProcess {
 public:
@@ -184,9 +192,8 @@ TEST(SandboxProcess, KeepsServingWhenTheReaderOfItsTraceHasGone) {
 }
 
 TEST(SandboxProcess, ACrashSaysSoBeforeTheEnd) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the address sanitizer keeps the crash signals, and reports a crash itself";
-#endif
+    if (IS_ADDRESS_SANITIZED)
+        GTEST_SKIP() << "the address sanitizer keeps the crash signals, and reports a crash itself";
     SandboxProcess sandbox;
     ASSERT_GT(tcpPortIn(sandbox.readLine()), 0);
     EXPECT_EQ(sandbox.stop(SIGSEGV), 128 + SIGSEGV);

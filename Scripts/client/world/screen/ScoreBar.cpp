@@ -40,11 +40,11 @@ void paintFrame(mGraphics& g, Rect bar) {
     paintPieces(g, pieces, 3, 2, bar.right() - end, bar.y, end);
 }
 
-/// Both bars fill, and both rows of lives grow, away from the middle of the screen.
 int barWidth() {
     return std::min(96, GameCanvas::gI().hw - 4 * GAP);
 }
 
+/// Both bars fill, and both rows of lives grow, away from the middle of the screen.
 void paintTeam(mGraphics& g, const InfoPhuBan& score, int side, int barY) {
     const HudImages& images = HudImages::gI();
     const GameCanvas& canvas = GameCanvas::gI();

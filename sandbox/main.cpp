@@ -1,9 +1,11 @@
 #include "sandbox/Server.h"
 #include "sandbox/net/Listeners.h"
 
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <span>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +33,16 @@ std::optional<sandbox::Ports> parsePorts(std::span<char*> arguments) {
     return arguments.empty() ? std::optional(ports) : std::nullopt;
 }
 
+/// A crash still ends the server, but says so where its failures go: without a word a log would just stop.
+extern "C" void reportCrash(int signal) {
+    char line[] = "kav-sandbox: crashed with signal 00\n";
+    line[sizeof line - 4] = static_cast<char>('0' + signal / 10 % 10);
+    line[sizeof line - 3] = static_cast<char>('0' + signal % 10);
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, line, sizeof line - 1);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
 void serve(const sandbox::Ports& wanted, bool isTracing) {
     sandbox::Server server(std::filesystem::canonical("/proc/self/exe").parent_path() / "sandbox-art");
     server.failed.listen([](const std::string& failure) { std::cerr << "kav-sandbox: " << failure << '\n'; });
@@ -46,12 +58,17 @@ void serve(const sandbox::Ports& wanted, bool isTracing) {
     if (ports.second)
         std::cout << ", downloads " << *ports.second;
     std::cout << std::endl;
-    listeners.runUntilSignalled();
+    const int signal = listeners.runUntilSignalled();
+    std::cerr << "kav-sandbox: stopped by signal " << signal << '\n';
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // Whoever reads the output may go first, as `| head` does: then writing it fails instead of ending the server.
+    std::signal(SIGPIPE, SIG_IGN);
+    for (const int fatal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL})
+        std::signal(fatal, reportCrash);
     const auto arguments = std::span(argv, static_cast<std::size_t>(argc)).subspan(1);
     const bool isTracing = !arguments.empty() && std::string_view(arguments[0]) == "--trace";
     const auto ports = parsePorts(arguments.subspan(isTracing ? 1 : 0));

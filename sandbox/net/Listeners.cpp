@@ -236,10 +236,15 @@ void Listeners::runFor(std::chrono::milliseconds length) {
     sockets_->io.run_for(length);
 }
 
-void Listeners::runUntilSignalled() {
-    asio::signal_set signals(sockets_->io, SIGINT, SIGTERM);
-    signals.async_wait([this](Error, int) { sockets_->io.stop(); });
+int Listeners::runUntilSignalled() {
+    asio::signal_set signals(sockets_->io, SIGINT, SIGTERM, SIGHUP);
+    int stoppedBy = 0;
+    signals.async_wait([this, &stoppedBy](Error, int signal) {
+        stoppedBy = signal;
+        sockets_->io.stop();
+    });
     sockets_->io.run();
+    return stoppedBy;
 }
 
 } // namespace sandbox

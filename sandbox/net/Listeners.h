@@ -27,8 +27,8 @@ public:
     const Ports& ports() const;
 
     void runFor(std::chrono::milliseconds length);
-    /// Until SIGINT or SIGTERM.
-    void runUntilSignalled();
+    /// Until SIGINT, SIGTERM or SIGHUP; returns which.
+    int runUntilSignalled();
 
 private:
     class Sockets;

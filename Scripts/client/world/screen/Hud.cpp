@@ -22,6 +22,15 @@ namespace {
 constexpr int BAR_FRAME = 0x33283B;
 constexpr int BAR_RED = 0xD83A3F;
 constexpr FixedTable GORBO_MAPS{127, 128};
+/// At most this wide, the age notice lies at the bottom left; on wider screens at the top.
+constexpr int NARROW_SCREEN = 250;
+constexpr int AGE_TEXT_X = 222;
+constexpr int AGE_TEXT_Y = 25;
+constexpr int AGE_LINE_PITCH = 10;
+constexpr int AGE_ICON_Y = 29;
+constexpr int AGE_ICON_GAP = 4;
+constexpr FixedTable<std::string_view, 3> TOP_AGE_LINES{
+    {"Dành cho người chơi trên 12 tuổi.", "Chơi quá 180 phút mỗi ngày ", "sẽ hại sức khỏe."}};
 
 int sign(int value) {
     return (value > 0) - (value < 0);
@@ -117,22 +126,32 @@ void paintArrowPointToNPC(mGraphics& g) {
     paintArrow(g, screen.arrow, heading, {x, y});
 }
 
+Rect ageNoticeArea() {
+    const GameCanvas& canvas = GameCanvas::gI();
+    if (!canvas.open3Hour || canvas.w <= NARROW_SCREEN || !canvas.img12)
+        return {};
+    int textWidth = 0;
+    for (const std::string_view line : TOP_AGE_LINES)
+        textWidth = std::max(textWidth, mFont::tahoma_7_white.getWidth(line));
+    const int iconX = AGE_TEXT_X - AGE_ICON_GAP - canvas.img12->getWidth();
+    const int lastLine = AGE_TEXT_Y + AGE_LINE_PITCH * (TOP_AGE_LINES.size() - 1);
+    const int bottom = std::max(AGE_ICON_Y + canvas.img12->getHeight(), lastLine + mFont::tahoma_7_white.getHeight());
+    return {iconX, AGE_TEXT_Y, AGE_TEXT_X + textWidth - iconX, bottom - AGE_TEXT_Y};
+}
+
 void paintAgeNotice(mGraphics& g) {
-    constexpr std::string_view AGE = "Dành cho người chơi trên 12 tuổi.";
     const GameCanvas& canvas = GameCanvas::gI();
     if (!canvas.open3Hour)
         return;
-    if (canvas.w <= 250) {
+    if (canvas.w <= NARROW_SCREEN) {
         g.drawImage(canvas.img12, 5, canvas.h - 130);
-        paintOutlined(g, AGE, 5, canvas.h - 105);
+        paintOutlined(g, TOP_AGE_LINES[0], 5, canvas.h - 105);
         paintOutlined(g, "Chơi quá 180 phút mỗi ngày sẽ hại sức khỏe.", 5, canvas.h - 95);
         return;
     }
-    constexpr int TEXT_X = 222;
-    g.drawImage(canvas.img12, TEXT_X - 4, 29, StaticObj::TOP_RIGHT);
-    paintOutlined(g, AGE, TEXT_X, 25);
-    paintOutlined(g, "Chơi quá 180 phút mỗi ngày ", TEXT_X, 35);
-    paintOutlined(g, "sẽ hại sức khỏe.", TEXT_X, 45);
+    g.drawImage(canvas.img12, AGE_TEXT_X - AGE_ICON_GAP, AGE_ICON_Y, StaticObj::TOP_RIGHT);
+    for (int line = 0; line < TOP_AGE_LINES.size(); ++line)
+        paintOutlined(g, TOP_AGE_LINES[line], AGE_TEXT_X, AGE_TEXT_Y + AGE_LINE_PITCH * line);
 }
 
 void paintGorboProgress(mGraphics& g) {

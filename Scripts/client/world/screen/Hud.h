@@ -27,6 +27,8 @@ void paintInfoBar(mGraphics& g);
 
 // ScoreBar.cpp
 void paintPhuBanBar(mGraphics& g);
+/// The top of the score bar's two bars. Where the age notice lies over the bar's place, the bar stands below it.
+int scoreBarY();
 
 // SkillBar.cpp
 void paintSelectedSkill(mGraphics& g);
@@ -34,11 +36,15 @@ bool isSkillBarShown();
 /// Where a slot of the skill bar is tapped.
 Rect skillButton(int slot);
 Rect potionButton();
+/// Where the key labels under the bar's lower row are painted: empty while there are none.
+Rect lowerKeyLabels();
 
 // Hud.cpp
 void paint_xp_bar(mGraphics& g);
 void paintArrowPointToNPC(mGraphics& g);
 void paintAgeNotice(mGraphics& g);
+/// What the age notice covers at the top of the screen: empty while it is hidden or at the bottom.
+Rect ageNoticeArea();
 void paintGorboProgress(mGraphics& g);
 void paintTimers(mGraphics& g);
 void paintClanMembers(mGraphics& g);

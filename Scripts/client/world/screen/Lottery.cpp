@@ -2,10 +2,12 @@
 
 #include "client/frame/GameCanvas.h"
 #include "client/platform/Client.h"
+#include "client/platform/Image.h"
 #include "client/platform/Res.h"
 #include "client/platform/Text.h"
 #include "client/platform/mFont.h"
 #include "client/platform/mSystem.h"
+#include "client/ui/Command.h"
 #include "client/ui/InfoMe.h"
 #include "client/ui/PopUp.h"
 #include "client/ui/mResources.h"
@@ -17,6 +19,8 @@ namespace {
 constexpr int RESULT_UPDATES = 100;
 constexpr int LAST_TURNING_SECOND = 20;
 constexpr int SLOWEST = 15;
+constexpr Rect BOX{20, 45, 95, 35};
+constexpr int BESIDE_MENU = 2;
 
 } // namespace
 
@@ -83,12 +87,23 @@ std::string Lottery::shownDigits() const {
     return text::join(digits, " ");
 }
 
+Rect Lottery::box() {
+    const GameScr& screen = GameScr::gI();
+    const Ref<Command>& menu = screen.cmdMenu;
+    if (!menu || screen.left != menu || !menu->img)
+        return BOX;
+    const Rect button{menu->x, menu->y, menu->img->getWidth(), menu->img->getHeight()};
+    return button.intersection(BOX).empty() ? BOX : BOX.moved({button.right() + BESIDE_MENU - BOX.x, 0});
+}
+
 void Lottery::paint(mGraphics& g) const {
     if (tShow == 0)
         return;
-    PopUp::paintPopUp(g, 20, 45, 95, 35, 0xFFFFFF, false);
-    mFont::tahoma_7b_dark.drawString(g, mResources::kquaVongQuay, 68, 50, mFont::CENTER);
-    mFont::tahoma_7b_dark.drawString(g, shownDigits(), 68, 65, mFont::CENTER);
+    const Rect area = box();
+    const int middle = area.x + 48;
+    PopUp::paintPopUp(g, area.x, area.y, area.w, area.h, 0xFFFFFF, false);
+    mFont::tahoma_7b_dark.drawString(g, mResources::kquaVongQuay, middle, area.y + 5, mFont::CENTER);
+    mFont::tahoma_7b_dark.drawString(g, shownDigits(), middle, area.y + 20, mFont::CENTER);
 }
 
 } // namespace kav

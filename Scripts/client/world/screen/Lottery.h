@@ -19,6 +19,8 @@ public:
     void showWinNumber(std::string_view digits, std::string closingText);
     void update();
     void paint(mGraphics& g) const;
+    /// The result's box. Where the menu button lies under its place, the box stands right of the button.
+    static Rect box();
 
     /// The digits that the reels show, separated by blanks.
     std::string shownDigits() const;

@@ -15,6 +15,9 @@ namespace kav::hud {
 namespace {
 
 constexpr int BAR_Y = 56;
+constexpr int CLOCK_ABOVE = 19; ///< The clock's top, above the bars.
+constexpr int BAR_HEIGHT = 14;
+constexpr int CLEARANCE = 2;
 constexpr int GAP = 10; ///< Between the middle of the screen and each bar.
 constexpr int BORDER = 2;
 constexpr int URGENT_SECONDS = 60;
@@ -37,14 +40,18 @@ void paintFrame(mGraphics& g, Rect bar) {
     paintPieces(g, pieces, 3, 2, bar.right() - end, bar.y, end);
 }
 
+int barWidth() {
+    return std::min(96, GameCanvas::gI().hw - 4 * GAP);
+}
+
 /// Both bars fill, and both rows of lives grow, away from the middle of the screen.
-void paintTeam(mGraphics& g, const InfoPhuBan& score, int side) {
+void paintTeam(mGraphics& g, const InfoPhuBan& score, int side, int barY) {
     const HudImages& images = HudImages::gI();
     const GameCanvas& canvas = GameCanvas::gI();
     const InfoPhuBan::Team& team = score.teams[side];
-    const int width = std::min(96, canvas.hw - 4 * GAP);
+    const int width = barWidth();
     const bool isLeft = side == 0;
-    const Rect bar{isLeft ? canvas.hw - GAP - width : canvas.hw + GAP, BAR_Y, width, 14};
+    const Rect bar{isLeft ? canvas.hw - GAP - width : canvas.hw + GAP, barY, width, BAR_HEIGHT};
     paintFrame(g, bar);
 
     const Rect inside = bar.grown(-BORDER);
@@ -63,19 +70,29 @@ void paintTeam(mGraphics& g, const InfoPhuBan& score, int side) {
 
 } // namespace
 
+int scoreBarY() {
+    const int middle = GameCanvas::gI().hw;
+    const int reach = GAP + barWidth();
+    const int lives = HudImages::gI().imgLife ? HudImages::gI().imgLife->getHeight() : 0;
+    const Rect block{middle - reach, BAR_Y - CLOCK_ABOVE, 2 * reach, CLOCK_ABOVE + BAR_HEIGHT + CLEARANCE + lives};
+    const Rect notice = ageNoticeArea();
+    return block.intersection(notice).empty() ? BAR_Y : notice.bottom() + CLEARANCE + CLOCK_ABOVE;
+}
+
 void paintPhuBanBar(mGraphics& g) {
     if (!TileMap::gI().mapPhuBang())
         return;
     const InfoPhuBan& score = *GameScr::gI().phuban_Info;
     const int middle = GameCanvas::gI().hw;
-    paintTeam(g, score, 0);
-    paintTeam(g, score, 1);
-    g.drawImage(HudImages::gI().imgVS, middle, BAR_Y + 7, StaticObj::VCENTER_HCENTER);
+    const int barY = scoreBarY();
+    paintTeam(g, score, 0, barY);
+    paintTeam(g, score, 1, barY);
+    g.drawImage(HudImages::gI().imgVS, middle, barY + BAR_HEIGHT / 2, StaticObj::VCENTER_HCENTER);
 
     const int64_t secondsLeft = score.timeSecond - (mSystem::currentTimeMillis() - score.timeStart) / 1000;
     const mFont font = secondsLeft > URGENT_SECONDS ? mFont::tahoma_7b_green : mFont::tahoma_7b_yellow;
     font.drawStringBorder(g, mSystem::getTimeCountDown(score.timeStart, score.timeSecond, true, false), middle,
-                          BAR_Y - 19, mFont::CENTER, mFont::tahoma_7b_dark);
+                          barY - CLOCK_ABOVE, mFont::CENTER, mFont::tahoma_7b_dark);
 }
 
 } // namespace kav::hud

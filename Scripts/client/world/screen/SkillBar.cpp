@@ -28,6 +28,7 @@ constexpr int COLUMNS = GameScr::numSkill / 2;
 constexpr int ROW_PITCH = 32;
 constexpr int TOUCH_BAR_X = 17;
 constexpr int BEAN_ICON = 542;
+constexpr int LABEL_BELOW = 27;
 
 void sendLayout(const GameScr::SkillBar& bar) {
     Table<int> templateIds;
@@ -92,7 +93,7 @@ void paintSlot(mGraphics& g, const GameScr& screen, int slot) {
     if ((slot == screen.selectedIndexSkill && hud::isBlinkOn()) ||
         mScreen::shared().keyTouch == TouchKey::FIRST_SKILL + slot)
         g.drawImage(ItemMap::shared().imageFlare, x + 13, y + 14, StaticObj::VCENTER_HCENTER);
-    paintKeyLabel(g, keyLabelOf(slot), x + 14, slot < COLUMNS ? y + 27 : y - 13);
+    paintKeyLabel(g, keyLabelOf(slot), x + 14, slot < COLUMNS ? y + LABEL_BELOW : y - 13);
 }
 
 } // namespace
@@ -149,6 +150,21 @@ bool hud::isSkillBarShown() {
                            screen.isPaintPopup() || canvas.panel->isShow || ChatTextField::gI().isShow ||
                            canvas.isCurrent<MoneyCharge>();
     return !isCovered && !screen.mobCapcha && !(task && task->taskId == 0);
+}
+
+Rect hud::lowerKeyLabels() {
+    const GameScr& screen = GameScr::gI();
+    if (!isSkillBarShown())
+        return {};
+    std::optional<Rect> labels;
+    for (int slot = 0; slot < COLUMNS; ++slot) {
+        if (!screen.shownSkills()[slot] || keyLabelOf(slot).empty())
+            continue;
+        const Rect button = skillButton(slot);
+        const Rect label{button.x, screen.yS[slot] + LABEL_BELOW, button.w, mFont::tahoma_7b_white.getHeight()};
+        labels = labels ? Rect{labels->x, labels->y, label.right() - labels->x, label.h} : label;
+    }
+    return labels.value_or(Rect{});
 }
 
 void hud::paintSelectedSkill(mGraphics& g) {

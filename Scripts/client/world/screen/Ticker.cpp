@@ -6,6 +6,7 @@
 #include "client/platform/mFont.h"
 #include "client/platform/mGraphics.h"
 #include "client/world/screen/GameScr.h"
+#include "client/world/screen/Hud.h"
 
 namespace kav {
 namespace {
@@ -50,13 +51,23 @@ void Ticker::update() {
         currChatWidth = mFont::tahoma_7b_white.getWidth(vChatVip[0]);
 }
 
+Rect Ticker::strip() {
+    const GameCanvas& canvas = GameCanvas::gI();
+    const Rect whole{0, canvas.h - STRIP_HEIGHT, canvas.w, STRIP_HEIGHT};
+    const Rect labels = hud::lowerKeyLabels();
+    if (whole.intersection(labels).empty())
+        return whole;
+    return {labels.right(), whole.y, whole.right() - labels.right(), whole.h};
+}
+
 void Ticker::paint(mGraphics& g) const {
     if (vChatVip.empty() || !GameScr::gI().isPaintChatVip)
         return;
-    const GameCanvas& canvas = GameCanvas::gI();
-    const int top = canvas.h - STRIP_HEIGHT;
-    g.fillTrans(0, top, canvas.w, STRIP_HEIGHT);
-    mFont::tahoma_7b_yellow.drawString(g, vChatVip[0], xChatVip, top, mFont::LEFT, mFont::tahoma_7b_dark);
+    const Rect area = strip();
+    g.fillTrans(area.x, area.y, area.w, area.h);
+    g.setClip(area);
+    mFont::tahoma_7b_yellow.drawString(g, vChatVip[0], xChatVip, area.y, mFont::LEFT, mFont::tahoma_7b_dark);
+    g.reset();
 }
 
 void GameScr::chatVip(const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/platform/Table.h"
+#include "client/platform/Types.h"
 
 #include <string>
 
@@ -18,6 +19,8 @@ public:
     void clear();
     void update();
     void paint(mGraphics& g) const;
+    /// The band along the bottom edge. Where the skill bar's key labels lie in it, it begins right of them.
+    static Rect strip();
 
     const Table<std::string>& lines() const { return vChatVip; }
 

@@ -1,0 +1,96 @@
+// Where two things of the heads-up display would meet, the one painted later stands aside, and leaves the other whole.
+#include "world/map/FlatWorld.h"
+
+#include "client/platform/Image.h"
+#include "client/ui/Command.h"
+#include "client/world/data/Skill.h"
+#include "client/world/screen/Hud.h"
+#include "client/world/screen/Lottery.h"
+#include "client/world/screen/Ticker.h"
+
+namespace kav {
+namespace {
+
+class HudLayout : public FlatWorld {
+protected:
+    /// Runs the check in both windows of a PC.
+    void inEachWindow(const std::function<void()>& check) {
+        for (const bool isSmall : {false, true}) {
+            SCOPED_TRACE(isSmall ? "720 x 320" : "1024 x 600");
+            if (isSmall) {
+                startAs(smallWindow());
+                arrive();
+            }
+            check();
+        }
+    }
+
+    /// What an area shows when only these painters have drawn, in this order, on black.
+    engine::Bitmap paintedBy(Rect area, const std::vector<std::function<void(mGraphics&)>>& painters) {
+        draw([&](mGraphics& g) {
+            for (const auto& paint : painters)
+                paint(g);
+        });
+        return capture(area);
+    }
+};
+
+TEST_F(HudLayout, TheLotteryBoxStandsBesideTheMenuButton) {
+    inEachWindow([&] {
+        const Command& menu = *screen().cmdMenu;
+        const Rect button{menu.x, menu.y, menu.img->getWidth(), menu.img->getHeight()};
+        const auto paintMenu = [&](mGraphics& g) { menu.paint(g); };
+        const auto paintLottery = [](mGraphics& g) { Lottery::gI().paint(g); };
+        receive(Cmd::QUAYSO, "01 00 0002 3037 0002 4F4B"); // "07", "OK"
+        EXPECT_NE(paintedBy(Lottery::box(), {paintLottery}), paintedBy(Lottery::box(), {}));
+
+        screen().left = screen().cmdMenu; // As a task past the first brings it.
+        EXPECT_EQ(paintedBy(button, {paintMenu, paintLottery}), paintedBy(button, {paintMenu}));
+        EXPECT_EQ(Lottery::box().y, 45);
+        screen().left = nullptr;
+        EXPECT_EQ(Lottery::box().origin(), Point(20, 45)) << "with no button there, the box keeps its place";
+    });
+}
+
+TEST_F(HudLayout, TheTickerRunsRightOfTheSkillKeys) {
+    inEachWindow([&] {
+        const Ref<Skill> punch = makeRef<Skill>(Skill{.coolDown = 500, .dx = 60, .dy = 40, .manaUse = 1});
+        punch->template_ = makeRef<SkillTemplate>(SkillTemplate{.type = SkillTemplate::TYPE_ATTACK});
+        screen().onScreenSkill[2] = screen().keySkill[2] = punch;
+        const Rect labels = hud::lowerKeyLabels();
+        ASSERT_FALSE(labels.empty());
+
+        screen().chatVip("Hội làng đã mở");
+        stepUnpainted((canvas().w - labels.x) / 2); // The line's start has reached the labels.
+        const auto paintBar = [](mGraphics& g) { hud::paintSelectedSkill(g); };
+        const auto paintTicker = [](mGraphics& g) { Ticker::gI().paint(g); };
+        EXPECT_EQ(paintedBy(labels, {paintBar, paintTicker}), paintedBy(labels, {paintBar}));
+        const Rect strip = Ticker::strip();
+        EXPECT_NE(paintedBy(strip, {paintTicker}), paintedBy(strip, {}));
+        EXPECT_EQ(Point(strip.right(), strip.bottom()), Point(canvas().w, canvas().h)) << "it keeps the corner";
+
+        screen().onScreenSkill[2] = screen().keySkill[2] = nullptr;
+        EXPECT_EQ(Ticker::strip().x, 0) << "with nothing to meet, it is the whole width";
+    });
+}
+
+TEST_F(HudLayout, TheScoreBarStandsBelowTheAgeNotice) {
+    inEachWindow([&] {
+        canvas().open3Hour = true;
+        const Rect notice = hud::ageNoticeArea();
+        ASSERT_FALSE(notice.empty());
+        receive(Cmd::PHUBANG_INFO, "00 00 0005 0001 41 0001 42 00000064 003C 03"); // "A" and "B" for a minute
+        ASSERT_TRUE(map().mapPhuBang());
+
+        const auto paintNotice = [](mGraphics& g) { hud::paintAgeNotice(g); };
+        const auto paintScore = [](mGraphics& g) { hud::paintPhuBanBar(g); };
+        EXPECT_EQ(paintedBy(notice, {paintNotice, paintScore}), paintedBy(notice, {paintNotice}));
+        const int belowNotice = hud::scoreBarY();
+        canvas().open3Hour = false;
+        EXPECT_LT(hud::scoreBarY(), belowNotice) << "without the notice the bar keeps its place";
+        receive(Cmd::PHUBANG_INFO, "00 02 01");
+    });
+}
+
+} // namespace
+} // namespace kav

@@ -1,3 +1,4 @@
+#include "client/platform/mGraphics.h"
 #include "client/ui/ChatTextField.h"
 #include "client/ui/ClientInput.h"
 #include "client/ui/InfoDlg.h"
@@ -83,6 +84,19 @@ TEST_F(TextFieldTest, TapsFocusClearAndUnfocus) {
     EXPECT_TRUE(field->isFocus);
     tap({60, 150});
     EXPECT_FALSE(field->isFocus);
+}
+
+TEST_F(TextFieldTest, ALowFieldsFrameEndsWithIt) {
+    const int zoom = mGraphics::shared().zoomLevel;
+    const auto isBlank = [&](Rect area) { return countPixels(area, 0x000000) == area.w * area.h * zoom * zoom; };
+    for (const int height : {22, 11}) {
+        const Ref<TField> field = fieldAt(100, TField::INPUT_TYPE_ANY);
+        field->height = height;
+        draw([&](mGraphics& g) { field->paint(g); });
+        const int foot = field->y + height + 4;
+        EXPECT_FALSE(isBlank({field->x + 10, foot - 4, field->width - 20, 4})) << height << ": its foot";
+        EXPECT_TRUE(isBlank({field->x, foot, field->width, 10})) << height << ": below it";
+    }
 }
 
 TEST_F(PhoneWidgetTest, OnlyTheCurrentFieldUsesTheKeyboard) {
@@ -266,8 +280,11 @@ TEST_F(DialogTest, AFormOfAnySizeFitsTheScreen) {
         form.init("Điền vào", count);
         EXPECT_GE(form.y, 0);
         EXPECT_LE(form.center->bounds().bottom(), canvas.h);
+        // A frame reaches from a line above its field to 4 below it, and lies on no other.
+        const auto frameFoot = [&](int i) { return form.tf[i]->y + form.tf[i]->height + 4; };
         for (int i = 1; i < count; ++i)
-            EXPECT_GT(form.tf[i]->y, form.tf[i - 1]->y + form.tf[i - 1]->height);
+            EXPECT_GE(form.tf[i]->y - 1, frameFoot(i - 1)) << count << " fields";
+        EXPECT_LT(frameFoot(count - 1), form.y + form.h);
     }
     receive(Packet(Cmd::CLIENT_INPUT).utf("Quá dài").i8(11));
     EXPECT_TRUE(canvas.isCurrent<WidgetScreen>());

@@ -240,10 +240,16 @@ void TField::paint(mGraphics& g) const {
 
 void TField::paintFrame(mGraphics& g) const {
     enum Piece { LEFT_END, MIDDLE, RIGHT_END, PIECES_PER_LOOK };
+    // A field lower than the pieces keeps their top and their foot, and leaves rows out between them.
+    const int frameHeight = std::min(height + 5, FRAME_PIECE.h);
+    const int topRows = frameHeight - frameHeight / 2;
+    const int footRows = frameHeight - topRows;
     const auto draw = [&](Piece piece, int at, int w) {
-        const int row = piece + (isFocus ? PIECES_PER_LOOK : 0);
-        g.drawRegion(shared().imgTf, 0, row * FRAME_PIECE.h, w, FRAME_PIECE.h, mGraphics::TRANS_NONE, at, y - 1,
+        const int top = (piece + (isFocus ? PIECES_PER_LOOK : 0)) * FRAME_PIECE.h;
+        g.drawRegion(shared().imgTf, 0, top, w, topRows, mGraphics::TRANS_NONE, at, y - 1,
                      mGraphics::LEFT | mGraphics::TOP);
+        g.drawRegion(shared().imgTf, 0, top + FRAME_PIECE.h - footRows, w, footRows, mGraphics::TRANS_NONE, at,
+                     y - 1 + topRows, mGraphics::LEFT | mGraphics::TOP);
     };
     const int rightEnd = x + width - FRAME_PIECE.w;
     draw(LEFT_END, x, FRAME_PIECE.w);

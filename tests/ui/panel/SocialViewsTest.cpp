@@ -1,6 +1,9 @@
 #include "client/Mod/ModFunc.h"
+#include "client/platform/Image.h"
+#include "client/platform/mFont.h"
 #include "client/ui/InfoMe.h"
 #include "client/ui/mResources.h"
+#include "client/ui/panel/GameInfo.h"
 #include "client/world/items/Item.h"
 #include "client/world/screen/GameScr.h"
 #include "ui/panel/PanelFixture.h"
@@ -108,6 +111,19 @@ TEST_F(SocialViews, ALongChatLineEndsInsideItsRow) {
     open(Panel::TYPE_MESS);
     const Rect row = rowArea(panel(), 1);
     EXPECT_TRUE(isBare({row.right() - 2, row.y + 12, 2, 9}));
+}
+
+TEST_F(SocialViews, AnUnreadTitleTooLongForItsRowKeepsClearOfTheNewMark) {
+    constexpr int NOTICE_HISTORY = 1, UNTITLED = 2;
+    serve(Packet(Cmd::GAME_INFO).i8(1).i16(7).utf("").utf("Nhân đôi tiềm năng"));
+    open(Panel::TYPE_GAMEINFO);
+    ASSERT_GT(mFont::tahoma_7b_dark.getWidth(Panel::shared().vGameInfo.elementAt(NOTICE_HISTORY)->main),
+              panel().wScroll - 40);
+    const auto markColumn = [&](int row) {
+        const Rect area = rowArea(panel(), row);
+        return capture({area.x, area.y, 12 + Panel::shared().imgNew->getWidth() / 2, area.h});
+    };
+    EXPECT_TRUE(std::ranges::equal(markColumn(NOTICE_HISTORY).pixels(), markColumn(UNTITLED).pixels()));
 }
 
 TEST_F(SocialViews, ATapStaysWithItsClanMessageWhenANewerOneComes) {

@@ -2,8 +2,10 @@
 #include "client/net/Controller.h"
 #include "client/net/Message.h"
 #include "client/platform/Client.h"
+#include "client/platform/Image.h"
 #include "client/platform/Rms.h"
 #include "client/ui/panel/GameInfo.h"
+#include "client/ui/panel/Panel.h"
 #include "client/ui/panel/PanelStyle.h"
 #include "client/ui/panel/PanelViews.h"
 #include "client/ui/panel/TextPageView.h"
@@ -33,7 +35,17 @@ public:
 private:
     void paintRow(mGraphics& g, int row, Rect box, bool isSelected) override {
         const GameInfo& page = *pages_.elementAt(row);
-        style::paintTextRow(g, box, page.main, isSelected);
+        const mFont font = mFont::tahoma_7b_dark;
+        // A title that would run under the new mark or past the row is centred in the room beside the mark instead,
+        // and shortened to it.
+        const int markEnd = page.hasRead ? 0 : 10 + Panel::shared().imgNew->getWidth() / 2;
+        const Rect room{box.x + markEnd + 2, box.y, box.w - markEnd - 4, box.h};
+        if (box.w - font.getWidth(page.main) < 2 * (room.x - box.x)) {
+            style::fill(g, box, style::rowColor(isSelected));
+            font.drawString(g, style::shorten(font, page.main, room.w), room.center().x, box.y + 6, mFont::CENTER);
+        } else {
+            style::paintTextRow(g, box, page.main, isSelected);
+        }
         if (!page.hasRead)
             style::paintNewMark(g, box);
     }

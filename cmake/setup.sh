@@ -41,7 +41,10 @@ run_tests() {
     done
     [[ -z ${REPORT:-} ]] || sed -n "s/$REPORT//p" "$logs"/* | sort | uniq -c
     cat "$logs"/* | awk -v name="$preset" '/^\[ RUN      \]/ { ++run } /^\[       OK \]/ { ++passed }
-        END { printf "%s: %d passed, %d failed\n", name, passed, run - passed }'
+        /^\[  SKIPPED \] .* \([0-9]+ ms\)$/ { ++skipped }
+        END { printf "%s: %d passed, %d failed", name, passed, run - passed - skipped
+              if (skipped) printf ", %d skipped", skipped
+              print "" }'
     rm -r "$logs"
     return $status
 }

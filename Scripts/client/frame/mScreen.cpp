@@ -18,12 +18,9 @@ namespace {
 /// Highlights a soft key while the pointer is in its box, and tells whether a tap has ended there.
 bool trackSoftKey(int key) {
     const auto& canvas = GameCanvas::gI();
-    auto& shared = mScreen::shared();
-    const int room = canvas.w - shared.cmdW;
-    const int x = key == mScreen::TOUCH_LEFT ? 0 : key == mScreen::TOUCH_CENTER ? room / 2 : room;
-    if (!canvas.isPointerHoldIn(x, canvas.h - shared.cmdH - 5, shared.cmdW, shared.cmdH + 10))
+    if (!canvas.isPointerHoldIn(mScreen::softKeyArea(key)))
         return false;
-    shared.keyTouch = key;
+    mScreen::shared().keyTouch = key;
     return canvas.isTapReleased();
 }
 
@@ -59,6 +56,14 @@ void performIfSet(Ref<Command> cmd) {
 
 mScreen::Shared& mScreen::shared() {
     return perClient<Shared>();
+}
+
+Rect mScreen::softKeyArea(int key) {
+    const auto& canvas = GameCanvas::gI();
+    const Shared& keys = shared();
+    const int room = canvas.w - keys.cmdW;
+    const int x = key == TOUCH_LEFT ? 0 : key == TOUCH_CENTER ? room / 2 : room;
+    return {x, canvas.h - keys.cmdH - 5, keys.cmdW, keys.cmdH + 10};
 }
 
 bool mScreen::getCmdPointerLast(const Ref<Command>& cmd) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/platform/Ref.h"
+#include "client/platform/Types.h"
 
 namespace kav {
 
@@ -24,6 +25,8 @@ public:
 
     /// Whether a tap was just released on the command.
     static bool getCmdPointerLast(const Ref<Command>& cmd);
+    /// Where a tap fires the soft key TOUCH_LEFT, TOUCH_CENTER or TOUCH_RIGHT of the command bar.
+    static Rect softKeyArea(int key);
 
     Ref<Command> left;
     Ref<Command> center;

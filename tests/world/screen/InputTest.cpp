@@ -281,6 +281,25 @@ TEST_F(InputTest, TheStickNeverOrdersAWalkNorSticksUnderADialog) {
     EXPECT_FALSE(canvas().keyHold.contains(true));
 }
 
+TEST_F(InputTest, TheDeathKeyTakesATapWhereItLiesOverTheSkillBar) {
+    arriveOnPhone();
+    const Ref<Skill> skill = learn(1);
+    screen().onScreenSkill.fill(skill);
+    receive(Cmd::ME_DIE, "00 012C 00F0 0000000000000000");
+    ASSERT_TRUE(stepUntil([] { return me().statusMe == Char::A_DEAD; }));
+    ASSERT_TRUE(screen().center);
+
+    const Point onBoth{canvas().hw, canvas().h - 20};
+    bool isOnASkill = false;
+    for (int slot = 0; slot < GameScr::numSkill; ++slot)
+        isOnASkill |= hud::skillButton(slot).contains(onBoth);
+    ASSERT_TRUE(isOnASkill);
+    server().clear();
+    tap(onBoth);
+    EXPECT_TRUE(canvas().menu->showMenu);
+    EXPECT_THAT(server().received(Cmd::SKILL_SELECT), testing::IsEmpty());
+}
+
 TEST_F(InputTest, ThePotionButtonIsOnScreenBesideEveryPad) {
     for (const Size size : {Size{290, 220}, Size{360, 240}, Size{1280, 720}}) {
         arriveOnPhone(size);

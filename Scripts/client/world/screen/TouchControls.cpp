@@ -152,6 +152,10 @@ void updateGamePad(GameScr& screen, Char& me) {
 }
 
 void updateSkillBar(GameScr& screen) {
+    // A centre soft key, such as the death menu's, is drawn over the bar and takes the taps that begin on it.
+    const GameCanvas& canvas = GameCanvas::gI();
+    if (screen.center && mScreen::softKeyArea(mScreen::TOUCH_CENTER).contains({canvas.pxFirst, canvas.pyFirst}))
+        return;
     // Beside a small pad the potion's area reaches over the last column, where a skill goes first.
     for (int slot = 0; slot < GameScr::numSkill; ++slot) {
         const Ref<Skill> skill = screen.shownSkills()[slot];

@@ -7,6 +7,7 @@
 #include "client/world/screen/Hud.h"
 #include "client/world/screen/Lottery.h"
 #include "client/world/screen/Ticker.h"
+#include "client/world/screen/TouchControls.h"
 
 namespace kav {
 namespace {
@@ -72,6 +73,26 @@ TEST_F(HudLayout, TheTickerRunsRightOfTheSkillKeys) {
         screen().onScreenSkill[2] = screen().keySkill[2] = nullptr;
         EXPECT_EQ(Ticker::strip().x, 0) << "with nothing to meet, it is the whole width";
     });
+}
+
+TEST_F(HudLayout, OnThePhoneTheTickerEndsLeftOfTheFireButton) {
+    startAs(phone());
+    arrive();
+    ASSERT_TRUE(screen().isAnalog);
+    const Rect fire = fireButtonPicture();
+    ASSERT_FALSE(fire.empty());
+    screen().chatVip("Hội làng đã mở");
+    stepUnpainted((canvas().w - fire.x) / 2 + 10); // The line has begun to pass under the button.
+    const auto paintBar = [](mGraphics& g) { hud::paintSelectedSkill(g); };
+    const auto paintTicker = [](mGraphics& g) { Ticker::gI().paint(g); };
+    EXPECT_EQ(paintedBy(fire, {paintBar, paintTicker}), paintedBy(fire, {paintBar}));
+    const Rect strip = Ticker::strip();
+    EXPECT_EQ(Point(strip.x, strip.bottom()), Point(0, canvas().h));
+    EXPECT_NE(paintedBy(strip, {paintTicker}), paintedBy(strip, {}));
+
+    receive(Cmd::ME_DIE, "00 012C 00F0 0000000000000000");
+    ASSERT_TRUE(stepUntil([] { return me().statusMe == Char::A_DEAD; }));
+    EXPECT_EQ(Ticker::strip().right(), canvas().w) << "without the button it reaches the corner";
 }
 
 TEST_F(HudLayout, TheScoreBarStandsBelowTheAgeNotice) {

@@ -1,6 +1,9 @@
 // Where two things of the heads-up display would meet, the one painted later stands aside, and leaves the other whole.
 #include "world/map/FlatWorld.h"
 
+#include "client/Mod/ModFunc.h"
+#include "client/Mod/Overlay.h"
+#include "client/frame/TabController.h"
 #include "client/platform/Image.h"
 #include "client/ui/Command.h"
 #include "client/world/data/Skill.h"
@@ -93,6 +96,27 @@ TEST_F(HudLayout, OnThePhoneTheTickerEndsLeftOfTheFireButton) {
     receive(Cmd::ME_DIE, "00 012C 00F0 0000000000000000");
     ASSERT_TRUE(stepUntil([] { return me().statusMe == Char::A_DEAD; }));
     EXPECT_EQ(Ticker::strip().right(), canvas().w) << "without the button it reaches the corner";
+}
+
+TEST_F(HudLayout, OnAStandingPhoneTheTabButtonStandsBelowTheMenuButtonAndTheMapLine) {
+    startAs(phone({480, 800}));
+    arrive();
+    map().mapName = "Trạm tàu vũ trụ";
+    const Rect menu = menuButtonArea();
+    const Rect line = Overlay::mapLineBounds();
+    ASSERT_FALSE(menu.empty());
+    ASSERT_FALSE(line.empty());
+    const auto paintMenu = [](mGraphics& g) { paintModFucButton(g); };
+    const auto paintHub = [](mGraphics& g) { ModFunc::GI().Paint(g); };
+    const auto paintTab = [](mGraphics& g) { TabController::gI().paint(g); };
+    EXPECT_EQ(paintedBy(menu, {paintMenu, paintTab}), paintedBy(menu, {paintMenu}));
+    EXPECT_EQ(paintedBy(line, {paintHub, paintTab}), paintedBy(line, {paintHub}));
+    const Rect tab = TabController::gI().buttonBounds();
+    EXPECT_NE(paintedBy(tab, {paintTab}), paintedBy(tab, {}));
+
+    startAs(phone());
+    arrive();
+    EXPECT_EQ(TabController::gI().buttonBounds().y, 3) << "with room beside them, the button keeps its place";
 }
 
 TEST_F(HudLayout, TheScoreBarStandsBelowTheAgeNotice) {

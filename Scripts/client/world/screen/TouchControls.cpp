@@ -245,6 +245,10 @@ void paintTouchControl(mGraphics& g) {
     g.drawImage(isLit ? images.imgChat2 : images.imgChat, screen.xC, screen.yC + mGraphics::keyboardShift());
 }
 
+Rect menuButtonArea() {
+    return hud::isInfoBarShown() ? modButton(GameScr::gI()) : Rect{};
+}
+
 void paintModFucButton(mGraphics& g) {
     const GameCanvas& canvas = GameCanvas::gI();
     const GameScr& screen = GameScr::gI();

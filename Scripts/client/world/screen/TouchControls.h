@@ -32,6 +32,8 @@ Rect fireButtonPicture();
 /// The chat button.
 void paintTouchControl(mGraphics& g);
 void paintModFucButton(mGraphics& g);
+/// Where the automation's menu button stands while the info bar is shown: empty otherwise.
+Rect menuButtonArea();
 /// The button above the focused player. Unlike the others, it is painted under the camera's translation.
 void paintPlayerMenuButton(mGraphics& g);
 

@@ -6,6 +6,7 @@
 #include "client/frame/TabController.h"
 #include "client/platform/Image.h"
 #include "client/ui/Command.h"
+#include "client/ui/Paint.h"
 #include "client/world/data/Skill.h"
 #include "client/world/screen/Hud.h"
 #include "client/world/screen/Lottery.h"
@@ -117,6 +118,22 @@ TEST_F(HudLayout, OnAStandingPhoneTheTabButtonStandsBelowTheMenuButtonAndTheMapL
     startAs(phone());
     arrive();
     EXPECT_EQ(TabController::gI().buttonBounds().y, 3) << "with room beside them, the button keeps its place";
+}
+
+TEST_F(HudLayout, OnAPhoneWithoutTheStickTheHealthWarningStandsAboveTheKeyOfTheDead) {
+    startAs(phone());
+    arrive();
+    screen().isAnalog = 0; // As the settings keep it.
+    screen().setSkillBarPosition();
+    receive(Cmd::ME_DIE, "00 012C 00F0 0000000000000000");
+    ASSERT_TRUE(stepUntil([] { return me().statusMe == Char::A_DEAD; }));
+    const Rect key = Paint::cmdBarKey(screen().center, mScreen::TOUCH_CENTER);
+    ASSERT_FALSE(key.empty());
+
+    const auto paintHub = [](mGraphics& g) { ModFunc::GI().Paint(g); };
+    EXPECT_EQ(paintedBy(key, {paintHub}), paintedBy(key, {}));
+    const Rect above{0, key.y - 30, canvas().w, 30};
+    EXPECT_NE(paintedBy(above, {paintHub}), paintedBy(above, {})) << "the warning is there";
 }
 
 TEST_F(HudLayout, TheScoreBarStandsBelowTheAgeNotice) {

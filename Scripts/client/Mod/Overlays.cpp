@@ -121,10 +121,21 @@ void paintHealthWarning(mGraphics& g) {
     // In the corner, unless the skill bar is there; above the stick where it is.
     const int skillBarEnd = screen.xSkill + *std::ranges::max_element(screen.xS) + screen.wSkill;
     const int left = hasStick ? 2 : skillBarEnd + 4;
-    const int bottom =
+    int bottom =
         hasStick ? screen.gamePad.restingArea().y - canvas.img18->getHeight() / 2 - 2 : canvas.h - Paint::shared().hTab;
+    const auto warningAbove = [&](int lineBottom) {
+        return Rect{left, lineBottom - 13, canvas.img18->getWidth() + 3 + FONT.getWidth(LINES[1]), 26};
+    };
+    // A soft key at the bottom edge, such as the one of the dead, keeps it above.
+    const std::pair<const Ref<Command>&, int> keys[] = {{screen.left, mScreen::TOUCH_LEFT},
+                                                        {screen.center, mScreen::TOUCH_CENTER},
+                                                        {screen.right, mScreen::TOUCH_RIGHT}};
+    for (const auto& [command, touchIndex] : keys) {
+        if (const Rect key = Paint::cmdBarKey(command, touchIndex); !key.intersection(warningAbove(bottom)).empty())
+            bottom = key.y - 14;
+    }
     // Where the stick's buttons stand close to it, there is no room for the warning.
-    const Rect warning{left, bottom - 13, canvas.img18->getWidth() + 3 + FONT.getWidth(LINES[1]), 26};
+    const Rect warning = warningAbove(bottom);
     for (const Rect button : ScreenButtons::gI().areas()) {
         if (!button.intersection(warning).empty())
             return;

@@ -1,6 +1,7 @@
 #include "client/frame/TabController.h"
 
 #include "TabManagement.h"
+#include "client/Mod/Overlay.h"
 #include "client/frame/GameCanvas.h"
 #include "client/platform/Client.h"
 #include "client/platform/MyVector.h"
@@ -9,6 +10,8 @@
 #include "client/ui/Menu.h"
 #include "client/ui/TabCommand.h"
 #include "client/ui/panel/Panel.h"
+#include "client/world/screen/GameScr.h"
+#include "client/world/screen/TouchControls.h"
 #include "engine/Engine.h"
 
 namespace kav {
@@ -31,10 +34,8 @@ TabController& TabController::gI() {
 }
 
 TabCommand& TabController::button() {
-    if (!firstCommand) {
+    if (!firstCommand)
         firstCommand = makeRef<TabCommand>(text::concat(ownTabNumber()), [this] { showTabSelect(); });
-        firstCommand->y = BUTTON_FROM_TOP;
-    }
     const auto& canvas = GameCanvas::gI();
     const int besideSecondPanel = canvas.panel2 ? canvas.panel2->X - firstCommand->w - BUTTON_MARGIN : 0;
     const bool hasRoomThere = canvas.panel2 && besideSecondPanel >= canvas.panel->W;
@@ -44,6 +45,15 @@ TabCommand& TabController::button() {
     if (!hasRoomThere && canvas.panel->isShow && firstCommand->x < besidePanel &&
         besidePanel + firstCommand->w <= canvas.w)
         firstCommand->x = besidePanel;
+    // On a narrow screen the usual place lies on the automation's button and the map line: below them there is room.
+    firstCommand->y = BUTTON_FROM_TOP;
+    if (canvas.isCurrent<GameScr>() && !canvas.panel->isShow) {
+        for (const Rect taken : {menuButtonArea(), Overlay::mapLineBounds()}) {
+            const Rect placed{firstCommand->x, firstCommand->y, firstCommand->w, firstCommand->h};
+            if (!placed.intersection(taken).empty())
+                firstCommand->y = taken.bottom() + BUTTON_MARGIN;
+        }
+    }
     return *firstCommand;
 }
 

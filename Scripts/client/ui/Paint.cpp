@@ -2,6 +2,7 @@
 
 #include "client/frame/GameCanvas.h"
 #include "client/platform/Client.h"
+#include "client/platform/Image.h"
 #include "client/platform/Text.h"
 #include "client/platform/mFont.h"
 #include "client/platform/mGraphics.h"
@@ -23,18 +24,31 @@ constexpr int TOP_RIGHT = mGraphics::TOP | mGraphics::RIGHT;
 constexpr int BOTTOM_LEFT = mGraphics::BOTTOM | mGraphics::LEFT;
 constexpr int BOTTOM_RIGHT = mGraphics::BOTTOM | mGraphics::RIGHT;
 
-void paintKey(mGraphics& g, const Ref<Command>& key, int touchIndex, int x, int captionX) {
+bool hasOwnPlace(const Command& key, int touchIndex) {
+    const int leastX = touchIndex == mScreen::TOUCH_LEFT ? 0 : 1;
+    return key.x >= leastX && key.y >= 1;
+}
+
+int keySlotX(int touchIndex) {
+    const int width = GameCanvas::gI().w;
+    return touchIndex == mScreen::TOUCH_LEFT ? 1 : touchIndex == mScreen::TOUCH_CENTER ? width / 2 - 35 : width - 71;
+}
+
+int keyTop() {
+    return GameCanvas::gI().h - mScreen::shared().cmdH;
+}
+
+void paintKey(mGraphics& g, const Ref<Command>& key, int touchIndex, int captionX) {
     if (!key || key->caption.empty())
         return;
-    const int leastX = touchIndex == mScreen::TOUCH_LEFT ? 0 : 1;
-    if (key->x >= leastX && key->y >= 1) {
+    if (hasOwnPlace(*key, touchIndex)) {
         key->paint(g);
         return;
     }
     const auto& game = GameScr::gI();
-    const auto& keys = mScreen::shared();
-    const int top = GameCanvas::gI().h - keys.cmdH;
-    g.drawImage(keys.keyTouch == touchIndex ? game.imgLbtnFocus : game.imgLbtn, x, top - 1);
+    const int top = keyTop();
+    g.drawImage(mScreen::shared().keyTouch == touchIndex ? game.imgLbtnFocus : game.imgLbtn, keySlotX(touchIndex),
+                top - 1);
     mFont::tahoma_7b_dark.drawString(g, key->caption, captionX, top + 6, mFont::CENTER);
 }
 
@@ -52,9 +66,18 @@ void Paint::loadbg() {
 
 void Paint::paintCmdBar(mGraphics& g, const Ref<Command>& left, const Ref<Command>& center, const Ref<Command>& right) {
     const int width = GameCanvas::gI().w;
-    paintKey(g, left, mScreen::TOUCH_LEFT, 1, 35);
-    paintKey(g, center, mScreen::TOUCH_CENTER, width / 2 - 35, width / 2);
-    paintKey(g, right, mScreen::TOUCH_RIGHT, width - 71, width - 35);
+    paintKey(g, left, mScreen::TOUCH_LEFT, 35);
+    paintKey(g, center, mScreen::TOUCH_CENTER, width / 2);
+    paintKey(g, right, mScreen::TOUCH_RIGHT, width - 35);
+}
+
+Rect Paint::cmdBarKey(const Ref<Command>& key, int touchIndex) {
+    if (!key || key->caption.empty())
+        return {};
+    if (hasOwnPlace(*key, touchIndex))
+        return key->bounds();
+    const Image& image = *GameScr::gI().imgLbtn;
+    return {keySlotX(touchIndex), keyTop() - 1, image.getWidth(), image.getHeight()};
 }
 
 void Paint::paintInputDlg(mGraphics& g, int x, int y, int w, int h, const Table<std::string>& lines) {

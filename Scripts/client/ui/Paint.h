@@ -2,6 +2,7 @@
 
 #include "client/platform/Ref.h"
 #include "client/platform/Table.h"
+#include "client/platform/Types.h"
 
 #include <string>
 
@@ -27,6 +28,9 @@ public:
     /// A command that has a position is drawn there as a button, any other as a key at the bottom edge.
     static void paintCmdBar(mGraphics& g, const Ref<Command>& left, const Ref<Command>& center,
                             const Ref<Command>& right);
+    /// Where `paintCmdBar` draws the key in the place of `touchIndex` (one of mScreen's TOUCH_LEFT, TOUCH_CENTER and
+    /// TOUCH_RIGHT): empty without a key or caption.
+    static Rect cmdBarKey(const Ref<Command>& key, int touchIndex);
     static void paintInputDlg(mGraphics& g, int x, int y, int w, int h, const Table<std::string>& lines);
     static void paintFrame(int x, int y, int w, int h, mGraphics& g);
     static void paintPopUp(int x, int y, int w, int h, mGraphics& g);

@@ -1,12 +1,17 @@
 // Where two things of the heads-up display would meet, the one painted later stands aside, and leaves the other whole.
 #include "world/map/FlatWorld.h"
 
+#include "client/Mod/ModFunc.h"
+#include "client/Mod/Overlay.h"
+#include "client/frame/TabController.h"
 #include "client/platform/Image.h"
 #include "client/ui/Command.h"
+#include "client/ui/Paint.h"
 #include "client/world/data/Skill.h"
 #include "client/world/screen/Hud.h"
 #include "client/world/screen/Lottery.h"
 #include "client/world/screen/Ticker.h"
+#include "client/world/screen/TouchControls.h"
 
 namespace kav {
 namespace {
@@ -72,6 +77,63 @@ TEST_F(HudLayout, TheTickerRunsRightOfTheSkillKeys) {
         screen().onScreenSkill[2] = screen().keySkill[2] = nullptr;
         EXPECT_EQ(Ticker::strip().x, 0) << "with nothing to meet, it is the whole width";
     });
+}
+
+TEST_F(HudLayout, OnThePhoneTheTickerEndsLeftOfTheFireButton) {
+    startAs(phone());
+    arrive();
+    ASSERT_TRUE(screen().isAnalog);
+    const Rect fire = fireButtonPicture();
+    ASSERT_FALSE(fire.empty());
+    screen().chatVip("Hội làng đã mở");
+    stepUnpainted((canvas().w - fire.x) / 2 + 10); // The line has begun to pass under the button.
+    const auto paintBar = [](mGraphics& g) { hud::paintSelectedSkill(g); };
+    const auto paintTicker = [](mGraphics& g) { Ticker::gI().paint(g); };
+    EXPECT_EQ(paintedBy(fire, {paintBar, paintTicker}), paintedBy(fire, {paintBar}));
+    const Rect strip = Ticker::strip();
+    EXPECT_EQ(Point(strip.x, strip.bottom()), Point(0, canvas().h));
+    EXPECT_NE(paintedBy(strip, {paintTicker}), paintedBy(strip, {}));
+
+    receive(Cmd::ME_DIE, "00 012C 00F0 0000000000000000");
+    ASSERT_TRUE(stepUntil([] { return me().statusMe == Char::A_DEAD; }));
+    EXPECT_EQ(Ticker::strip().right(), canvas().w) << "without the button it reaches the corner";
+}
+
+TEST_F(HudLayout, OnAStandingPhoneTheTabButtonStandsBelowTheMenuButtonAndTheMapLine) {
+    startAs(phone({480, 800}));
+    arrive();
+    map().mapName = "Trạm tàu vũ trụ";
+    const Rect menu = menuButtonArea();
+    const Rect line = Overlay::mapLineBounds();
+    ASSERT_FALSE(menu.empty());
+    ASSERT_FALSE(line.empty());
+    const auto paintMenu = [](mGraphics& g) { paintModFucButton(g); };
+    const auto paintHub = [](mGraphics& g) { ModFunc::GI().Paint(g); };
+    const auto paintTab = [](mGraphics& g) { TabController::gI().paint(g); };
+    EXPECT_EQ(paintedBy(menu, {paintMenu, paintTab}), paintedBy(menu, {paintMenu}));
+    EXPECT_EQ(paintedBy(line, {paintHub, paintTab}), paintedBy(line, {paintHub}));
+    const Rect tab = TabController::gI().buttonBounds();
+    EXPECT_NE(paintedBy(tab, {paintTab}), paintedBy(tab, {}));
+
+    startAs(phone());
+    arrive();
+    EXPECT_EQ(TabController::gI().buttonBounds().y, 3) << "with room beside them, the button keeps its place";
+}
+
+TEST_F(HudLayout, OnAPhoneWithoutTheStickTheHealthWarningStandsAboveTheKeyOfTheDead) {
+    startAs(phone());
+    arrive();
+    screen().isAnalog = 0; // As the settings keep it.
+    screen().setSkillBarPosition();
+    receive(Cmd::ME_DIE, "00 012C 00F0 0000000000000000");
+    ASSERT_TRUE(stepUntil([] { return me().statusMe == Char::A_DEAD; }));
+    const Rect key = Paint::cmdBarKey(screen().center, mScreen::TOUCH_CENTER);
+    ASSERT_FALSE(key.empty());
+
+    const auto paintHub = [](mGraphics& g) { ModFunc::GI().Paint(g); };
+    EXPECT_EQ(paintedBy(key, {paintHub}), paintedBy(key, {}));
+    const Rect above{0, key.y - 30, canvas().w, 30};
+    EXPECT_NE(paintedBy(above, {paintHub}), paintedBy(above, {})) << "the warning is there";
 }
 
 TEST_F(HudLayout, TheScoreBarStandsBelowTheAgeNotice) {

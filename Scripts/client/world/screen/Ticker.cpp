@@ -7,6 +7,7 @@
 #include "client/platform/mGraphics.h"
 #include "client/world/screen/GameScr.h"
 #include "client/world/screen/Hud.h"
+#include "client/world/screen/TouchControls.h"
 
 namespace kav {
 namespace {
@@ -53,11 +54,13 @@ void Ticker::update() {
 
 Rect Ticker::strip() {
     const GameCanvas& canvas = GameCanvas::gI();
-    const Rect whole{0, canvas.h - STRIP_HEIGHT, canvas.w, STRIP_HEIGHT};
-    const Rect labels = hud::lowerKeyLabels();
-    if (whole.intersection(labels).empty())
-        return whole;
-    return {labels.right(), whole.y, whole.right() - labels.right(), whole.h};
+    Rect strip{0, canvas.h - STRIP_HEIGHT, canvas.w, STRIP_HEIGHT};
+    if (const Rect labels = hud::lowerKeyLabels(); !strip.intersection(labels).empty())
+        strip = {labels.right(), strip.y, strip.right() - labels.right(), strip.h};
+    // The stick's fire button reaches into the lower right corner.
+    if (const Rect fire = fireButtonPicture(); !strip.intersection(fire).empty())
+        strip.w = fire.x - strip.x;
+    return strip;
 }
 
 void Ticker::paint(mGraphics& g) const {

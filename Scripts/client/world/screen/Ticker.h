@@ -19,7 +19,8 @@ public:
     void clear();
     void update();
     void paint(mGraphics& g) const;
-    /// The band along the bottom edge. Where the skill bar's key labels lie in it, it begins right of them.
+    /// The band along the bottom edge. Where the skill bar's key labels lie in it, it begins right of them;
+    /// where the fire button reaches into it, it ends left of that.
     static Rect strip();
 
     const Table<std::string>& lines() const { return vChatVip; }

@@ -5,6 +5,7 @@
 #include "client/Mod/PlayerList.h"
 #include "client/Mod/ScreenButtons.h"
 #include "client/frame/GameCanvas.h"
+#include "client/platform/Image.h"
 #include "client/platform/SoundMn.h"
 #include "client/platform/StaticObj.h"
 #include "client/platform/mFont.h"
@@ -50,6 +51,10 @@ Rect chatButton(const GameScr& screen) {
 
 Rect fireButton(const GameScr& screen) {
     return {screen.xF, screen.yF, 40, 40};
+}
+
+Point fireButtonCentre(const GameScr& screen) {
+    return {screen.xF + 20, screen.yF + 14};
 }
 
 Rect focusButton(const GameScr& screen) {
@@ -219,10 +224,19 @@ void paintGamePad(mGraphics& g) {
         return;
     }
     const HudImages& images = HudImages::gI();
-    paintButton(g, TouchKey::FIRE, images.imgFire0, images.imgFire1, {screen.xF + 20, screen.yF + 14});
+    paintButton(g, TouchKey::FIRE, images.imgFire0, images.imgFire1, fireButtonCentre(screen));
     screen.gamePad.paint(g);
     paintButton(g, TouchKey::FOCUS, images.imgFocus, images.imgFocus2, {screen.xTG + 20, screen.yTG + 14});
     ScreenButtons::gI().PaintButton(g);
+}
+
+Rect fireButtonPicture() {
+    const GameScr& screen = GameScr::gI();
+    if (!GameCanvas::gI().isTouch || !screen.isAnalog || !isAlive(*Char::myCharz()) || !hud::isSkillBarShown())
+        return {};
+    const Image& image = *HudImages::gI().imgFire0;
+    const Point centre = fireButtonCentre(screen);
+    return {centre.x - image.getWidth() / 2, centre.y - image.getHeight() / 2, image.getWidth(), image.getHeight()};
 }
 
 void paintTouchControl(mGraphics& g) {
@@ -233,6 +247,10 @@ void paintTouchControl(mGraphics& g) {
     const mScreen::Shared& controls = mScreen::shared();
     const bool isLit = controls.keyTouch == TouchKey::CHAT || controls.keyMouse == TouchKey::CHAT;
     g.drawImage(isLit ? images.imgChat2 : images.imgChat, screen.xC, screen.yC + mGraphics::keyboardShift());
+}
+
+Rect menuButtonArea() {
+    return hud::isInfoBarShown() ? modButton(GameScr::gI()) : Rect{};
 }
 
 void paintModFucButton(mGraphics& g) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/platform/Types.h"
+
 namespace kav {
 
 class mGraphics;
@@ -25,9 +27,13 @@ void UpdateKeyTouchControl();
 
 /// The stick with its two buttons, or else the support buttons.
 void paintGamePad(mGraphics& g);
+/// What the fire button's picture covers: empty while it is not painted.
+Rect fireButtonPicture();
 /// The chat button.
 void paintTouchControl(mGraphics& g);
 void paintModFucButton(mGraphics& g);
+/// Where the automation's menu button stands while the info bar is shown: empty otherwise.
+Rect menuButtonArea();
 /// The button above the focused player. Unlike the others, it is painted under the camera's translation.
 void paintPlayerMenuButton(mGraphics& g);
 

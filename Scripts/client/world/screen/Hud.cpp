@@ -2,6 +2,7 @@
 
 #include "client/frame/GameCanvas.h"
 #include "client/platform/CorvidUtil.h"
+#include "client/platform/Res.h"
 #include "client/platform/StaticObj.h"
 #include "client/platform/mFont.h"
 #include "client/platform/mGraphics.h"
@@ -23,10 +24,6 @@ constexpr int BAR_FRAME = 0x33283B;
 constexpr int BAR_RED = 0xD83A3F;
 constexpr FixedTable GORBO_MAPS{127, 128};
 
-int sign(int value) {
-    return (value > 0) - (value < 0);
-}
-
 Ref<Npc> nearestTaskNpc(const GameScr& screen, const Char& me) {
     const int templateId = screen.getTaskNpcId();
     Ref<Npc> nearest;
@@ -44,7 +41,7 @@ Ref<Npc> nearestTaskNpc(const GameScr& screen, const Char& me) {
 Point headingOf(Point offset) {
     const int across = std::abs(offset.x);
     const int along = std::abs(offset.y);
-    return {2 * across >= along ? sign(offset.x) : 0, 2 * along >= across ? sign(offset.y) : 0};
+    return {2 * across >= along ? Res::sign(offset.x) : 0, 2 * along >= across ? Res::sign(offset.y) : 0};
 }
 
 /// The picture's first frame points right, its second up and to the right.

@@ -26,6 +26,8 @@ public:
     static int getDistance(int x, int y) { return sqrt(x * x + y * y); }
     static int distance(int x1, int y1, int x2, int y2) { return getDistance(x1 - x2, y1 - y2); }
     static constexpr int abs(int i) { return i < 0 ? -i : i; }
+    /// -1, 0 or 1.
+    static constexpr int sign(int i) { return (i > 0) - (i < 0); }
     /// All four edges count as inside.
     static constexpr bool inRect(int x1, int y1, int width, int height, int x2, int y2) {
         return x2 >= x1 && x2 <= x1 + width && y2 >= y1 && y2 <= y1 + height;

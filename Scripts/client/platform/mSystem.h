@@ -64,6 +64,14 @@ public:
     static bool CanDoWithTime(int64_t lastTime, int64_t waitTime) {
         return mSystem::currentTimeMillis() - lastTime > waitTime;
     }
+    /// For what counts whole seconds: whether one has passed since `last`, which then moves to now.
+    static bool hasSecondPassed(int64_t& last) {
+        const int64_t now = mSystem::currentTimeMillis();
+        if (now - last < 1000)
+            return false;
+        last = now;
+        return true;
+    }
 };
 
 } // namespace kav

@@ -135,8 +135,7 @@ std::string ChatPopup::countdownText(const std::string& line) {
     int64_t& last = shared().last;
     if (second == 0) {
         second = *seconds;
-    } else if (const int64_t now = mSystem::currentTimeMillis(); now - last >= 1000) {
-        last = now;
+    } else if (Util::hasSecondPassed(last)) {
         --second;
     }
     return text::concat(second, " ", parts[2]);

@@ -44,9 +44,7 @@ std::string peaCount(int received, int most) {
 } // namespace
 
 void clanRows::paintClan(mGraphics& g, const Clan& clan, Rect row, bool isSelected) {
-    const Rect cell = style::leftPart(row, 24);
-    style::fill(g, style::rightPart(row, cell.w), style::rowColor(isSelected), style::CORNER);
-    style::fill(g, cell, style::iconBoxColor(isSelected));
+    const Rect cell = style::paintBoxedRow(g, row, isSelected);
     style::paintIcon(g, emblemOf(clan), cell.center());
 
     const bool isLong = text::length(clan.name) > LONGEST_NAME;
@@ -65,7 +63,7 @@ void clanRows::paintClan(mGraphics& g, const Clan& clan, Rect row, bool isSelect
 void clanRows::paintMember(mGraphics& g, const Member& member, Rect row, bool isSelected) {
     constexpr FixedTable ROLE_FONTS{mFont::tahoma_7b_red, mFont::tahoma_7b_green, mFont::tahoma_7b_green2};
     const mFont font = ROLE_FONTS.has(member.role) ? ROLE_FONTS[member.role] : mFont::tahoma_7b_dark;
-    style::paintPlayerRow(g, row, member.headICON, member.head, isSelected, 24, style::CORNER);
+    style::paintPlayerRow(g, row, member.headICON, member.head, isSelected, style::ICON_BOX_WIDTH, style::CORNER);
     font.drawString(g, member.name, row.x + TEXT_X, row.y, mFont::LEFT);
     mFont::tahoma_7_blue.drawString(g, text::concat(mResources::power_point, ": ", member.powerPoint), row.x + TEXT_X,
                                     row.y + 11, mFont::LEFT);

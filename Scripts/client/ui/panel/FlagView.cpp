@@ -33,9 +33,7 @@ public:
 
 private:
     void paintRow(mGraphics& g, int row, Rect box, bool isSelected) override {
-        const Rect cell = style::leftPart(box, 24);
-        style::fill(g, style::rightPart(box, cell.w), style::rowColor(isSelected), style::CORNER);
-        style::fill(g, cell, style::iconBoxColor(isSelected));
+        const Rect cell = style::paintBoxedRow(g, box, isSelected);
         const Ref<Item>& flag = flags_[row];
         if (!flag)
             return;

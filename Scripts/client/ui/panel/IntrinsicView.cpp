@@ -44,9 +44,7 @@ public:
 
 private:
     void paintRow(mGraphics& g, int row, Rect box, bool isSelected) override {
-        const Rect cell = style::leftPart(box, 24);
-        style::fill(g, style::rightPart(box, cell.w), style::rowColor(isSelected), style::CORNER);
-        style::fill(g, cell, style::iconBoxColor(isSelected));
+        const Rect cell = style::paintBoxedRow(g, box, isSelected);
         style::paintIcon(g, entries_[row].icon, cell.center());
         int y = box.y + 1;
         for (const std::string& line : mFont::tahoma_7_grey.splitFontArray(entries_[row].text, 140)) {

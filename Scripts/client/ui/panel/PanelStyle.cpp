@@ -69,10 +69,15 @@ void paintRowButton(mGraphics& g, Rect row, std::string_view caption, bool isFoc
     font.drawString(g, caption, row.right() - 22, row.y + 7, mFont::CENTER);
 }
 
-void paintPlayerRow(mGraphics& g, Rect row, int headIcon, int head, bool isSelected, int boxWidth, int corner) {
+Rect paintBoxedRow(mGraphics& g, Rect row, bool isSelected, int boxWidth, int corner) {
     const Rect box = leftPart(row, boxWidth);
     fill(g, rightPart(row, boxWidth), rowColor(isSelected), corner);
     fill(g, box, iconBoxColor(isSelected));
+    return box;
+}
+
+void paintPlayerRow(mGraphics& g, Rect row, int headIcon, int head, bool isSelected, int boxWidth, int corner) {
+    const Rect box = paintBoxedRow(g, row, isSelected, boxWidth, corner);
     if (headIcon != -1)
         paintIcon(g, headIcon, box.center());
     else

@@ -23,6 +23,7 @@ inline constexpr int ICON_BOX = 0x987B55;
 inline constexpr int ICON_BOX_SELECTED = 0x919600;
 inline constexpr int RULE = 0xCE5E0C;
 inline constexpr int CORNER = 5;
+inline constexpr int ICON_BOX_WIDTH = 24;
 
 constexpr int rowColor(bool isSelected) {
     return isSelected ? ROW_SELECTED : ROW;
@@ -47,8 +48,11 @@ void paintArrow(mGraphics& g, int transform, int x, int y, int anchor = StaticOb
 void paintTextRow(mGraphics& g, Rect row, std::string_view text, bool isSelected);
 /// The small button at a row's right end.
 void paintRowButton(mGraphics& g, Rect row, std::string_view caption, bool isFocused);
+/// The ground of a row with a box for an icon at its left; gives that box.
+Rect paintBoxedRow(mGraphics& g, Rect row, bool isSelected, int boxWidth = ICON_BOX_WIDTH, int corner = CORNER);
 /// A row with a player's face in a box at its left: the icon, or else the picture of the head part.
-void paintPlayerRow(mGraphics& g, Rect row, int headIcon, int head, bool isSelected, int boxWidth = 24, int corner = 0);
+void paintPlayerRow(mGraphics& g, Rect row, int headIcon, int head, bool isSelected, int boxWidth = ICON_BOX_WIDTH,
+                    int corner = 0);
 
 /// The text, or as much of it as fits the width with "..." behind it.
 std::string shorten(mFont font, std::string line, int width);

@@ -1,5 +1,6 @@
 #include "client/frame/GameCanvas.h"
 #include "client/net/Service.h"
+#include "client/platform/Res.h"
 #include "client/platform/SoundMn.h"
 #include "client/ui/Command.h"
 #include "client/ui/InfoDlg.h"
@@ -26,10 +27,6 @@ constexpr int FAST_MOVE_STEPS = 10;
 constexpr int MAP_WITH_TALL_EXITS = 47;
 constexpr int CUT = 1;           ///< As the type of a move.
 constexpr int SKILL_ARRIVAL = 1; ///< As the type of a placement.
-
-int sign(int value) {
-    return (value > 0) - (value < 0);
-}
 
 // ---- The own walk
 
@@ -103,7 +100,7 @@ void walkInAir(Char& me, Point target) {
 
 void faceMove(Char& c, const MovePoint& move) {
     if (move.xEnd != c.cx)
-        c.cdir = sign(move.xEnd - c.cx);
+        c.cdir = Res::sign(move.xEnd - c.cx);
 }
 
 void startMove(Char& c, const Ref<MovePoint>& move) {
@@ -226,7 +223,7 @@ void Char::moveTo(int toX, int toY, int type) {
                          : dy > 0  ? MovePoint::FALL
                          : dx != 0 ? MovePoint::RUN
                                    : MovePoint::STAND;
-        vMovePoints.addElement(makeRef<MovePoint>(toX, toY, kind, sign(dx)));
+        vMovePoints.addElement(makeRef<MovePoint>(toX, toY, kind, Res::sign(dx)));
         if (statusMe != A_NOTHING)
             statusBeforeNothing = statusMe;
     }

@@ -56,9 +56,7 @@ void ItemTime::initTimeText(int id, std::string newText, int seconds) {
 }
 
 void ItemTime::update() {
-    const int64_t now = mSystem::currentTimeMillis();
-    if (now - last >= 1000) {
-        last = now;
+    if (Util::hasSecondPassed(last)) {
         --coutTime;
         if (--second <= 0) {
             second = 60;

@@ -238,9 +238,7 @@ void Mob::feedChargingCharacters() {
 }
 
 void Mob::updateFreeze() {
-    const int64_t now = mSystem::currentTimeMillis();
-    if (now - last >= 1000) {
-        last = now;
+    if (Util::hasSecondPassed(last)) {
         if (--seconds < 0) {
             isFreez = false;
             seconds = 0;

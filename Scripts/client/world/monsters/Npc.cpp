@@ -117,11 +117,8 @@ void Npc::hide() {
 }
 
 void Npc::countDown() {
-    const int64_t now = mSystem::currentTimeMillis();
-    if (now - lastSecond >= 1000) {
-        lastSecond = now;
+    if (Util::hasSecondPassed(lastSecond))
         seconds = std::max(seconds - 1, 0);
-    }
 }
 
 void Npc::update() {

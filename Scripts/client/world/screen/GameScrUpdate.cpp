@@ -180,11 +180,8 @@ void GameScr::reportMoveTiming() {
 }
 
 void GameScr::countDownArena() {
-    const int64_t now = mSystem::currentTimeMillis();
-    if (secondVS > 0 && now - lastArenaSecond_ >= 1000 && isVS()) {
-        lastArenaSecond_ = now;
+    if (secondVS > 0 && isVS() && Util::hasSecondPassed(lastArenaSecond_))
         --secondVS;
-    }
 }
 
 } // namespace kav

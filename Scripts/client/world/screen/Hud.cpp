@@ -2,6 +2,7 @@
 
 #include "client/frame/GameCanvas.h"
 #include "client/platform/CorvidUtil.h"
+#include "client/platform/Res.h"
 #include "client/platform/StaticObj.h"
 #include "client/platform/mFont.h"
 #include "client/platform/mGraphics.h"
@@ -32,10 +33,6 @@ constexpr int AGE_ICON_GAP = 4;
 constexpr FixedTable<std::string_view, 3> TOP_AGE_LINES{
     {"Dành cho người chơi trên 12 tuổi.", "Chơi quá 180 phút mỗi ngày ", "sẽ hại sức khỏe."}};
 
-int sign(int value) {
-    return (value > 0) - (value < 0);
-}
-
 Ref<Npc> nearestTaskNpc(const GameScr& screen, const Char& me) {
     const int templateId = screen.getTaskNpcId();
     Ref<Npc> nearest;
@@ -53,7 +50,7 @@ Ref<Npc> nearestTaskNpc(const GameScr& screen, const Char& me) {
 Point headingOf(Point offset) {
     const int across = std::abs(offset.x);
     const int along = std::abs(offset.y);
-    return {2 * across >= along ? sign(offset.x) : 0, 2 * along >= across ? sign(offset.y) : 0};
+    return {2 * across >= along ? Res::sign(offset.x) : 0, 2 * along >= across ? Res::sign(offset.y) : 0};
 }
 
 /// The picture's first frame points right, its second up and to the right.

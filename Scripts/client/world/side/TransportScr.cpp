@@ -90,10 +90,8 @@ void TransportScr::update() {
     Controller::gI().isStopReadMessage = false;
     cmx = type == SUBMARINE ? 0 : (cmx + (cmx + (cmx + middle) / 2) / 2) / 2;
     moveStars();
-    if (const int64_t now = mSystem::currentTimeMillis(); now - last >= 1000) {
-        last = now;
+    if (Util::hasSecondPassed(last))
         ++time;
-    }
     if (isSpeed)
         currSpeed += 3;
     if (currSpeed >= middle + 30 && !std::exchange(transNow, true))

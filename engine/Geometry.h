@@ -46,6 +46,8 @@ struct Rect {
         const int farY = bottom() < other.bottom() ? bottom() : other.bottom();
         return farX > left && farY > top ? Rect{left, top, farX - left, farY - top} : Rect{left, top, 0, 0};
     }
+    /// Whether the two share some area: rectangles that only touch, and empty ones, do not.
+    constexpr bool overlaps(Rect other) const { return !intersection(other).empty(); }
 
     friend constexpr bool operator==(Rect, Rect) = default;
 };

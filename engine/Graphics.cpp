@@ -209,7 +209,7 @@ void Graphics::drawLine(Point from, Point to, Color color, Rect clip) {
             continue;
         const int aside = static_cast<int>(std::lround(gone * slope));
         const SDL_Point point = steep ? SDL_Point{from.x + aside, at} : SDL_Point{at, from.y + aside};
-        if (!Rect{point.x, point.y, 1, 1}.intersection(visible).empty())
+        if (Rect{point.x, point.y, 1, 1}.overlaps(visible))
             points.push_back(point);
     }
     if (points.empty())

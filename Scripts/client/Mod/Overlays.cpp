@@ -84,7 +84,7 @@ void paintMapLine(mGraphics& g) {
 bool isTaken(Rect area) {
     const auto& screen = GameScr::gI();
     const Rect notice = screen.popUpYesNo ? screen.popUpYesNo->bounds() : screen.info2->worldChatBounds();
-    return hud::isDuelShown() || !notice.intersection(area).empty();
+    return hud::isDuelShown() || notice.overlaps(area);
 }
 
 void PaintServerTitleBanner(mGraphics& g) {
@@ -97,7 +97,7 @@ void PaintServerTitleBanner(mGraphics& g) {
     const int width = FONT.getWidth(serverBannerContent) + 16;
     const Rect plate{std::max(canvas.hw - width / 2, BANNER_MIN_X), 4, width, FONT.getHeight() + 5};
     // On a narrow screen it would reach under the tab button or past the edge.
-    const bool fits = plate.right() < canvas.w && TabController::gI().buttonBounds().intersection(plate).empty();
+    const bool fits = plate.right() < canvas.w && !TabController::gI().buttonBounds().overlaps(plate);
     if (!fits || isTaken(plate))
         return;
     const float phase = static_cast<float>(mSystem::currentTimeMillis() % PULSE_MS) / PULSE_MS;
@@ -131,13 +131,13 @@ void paintHealthWarning(mGraphics& g) {
                                                         {screen.center, mScreen::TOUCH_CENTER},
                                                         {screen.right, mScreen::TOUCH_RIGHT}};
     for (const auto& [command, touchIndex] : keys) {
-        if (const Rect key = Paint::cmdBarKey(command, touchIndex); !key.intersection(warningAbove(bottom)).empty())
+        if (const Rect key = Paint::cmdBarKey(command, touchIndex); key.overlaps(warningAbove(bottom)))
             bottom = key.y - 14;
     }
     // Where the stick's buttons stand close to it, there is no room for the warning.
     const Rect warning = warningAbove(bottom);
     for (const Rect button : ScreenButtons::gI().areas()) {
-        if (!button.intersection(warning).empty())
+        if (button.overlaps(warning))
             return;
     }
     g.drawImage(canvas.img18, left, bottom - 1, mGraphics::LEFT | mGraphics::VCENTER);

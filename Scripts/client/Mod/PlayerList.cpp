@@ -85,13 +85,13 @@ Layout layOut() {
     const int titleRise = Overlay::TITLE_FONT.getHeight();
     for (const Rect above : {Overlay::mapLineBounds(), screen.info2->worldChatBounds()}) {
         const Rect titled{layout.frame.x, layout.frame.y - titleRise, layout.frame.w, layout.frame.h + titleRise};
-        if (!layout.rows.empty() && !above.intersection(titled).empty())
+        if (!layout.rows.empty() && above.overlaps(titled))
             layout = layOutFrom(above.bottom() + titleRise, bottom);
     }
     // Nor may a long list reach down onto the stick's buttons at the right.
     int clearBottom = bottom;
     for (const Rect button : ScreenButtons::gI().areas()) {
-        if (!button.intersection(layout.frame).empty())
+        if (button.overlaps(layout.frame))
             clearBottom = std::min(clearBottom, button.y);
     }
     if (clearBottom < bottom)

@@ -50,7 +50,7 @@ TabCommand& TabController::button() {
     if (canvas.isCurrent<GameScr>() && !canvas.panel->isShow) {
         for (const Rect taken : {menuButtonArea(), Overlay::mapLineBounds()}) {
             const Rect placed{firstCommand->x, firstCommand->y, firstCommand->w, firstCommand->h};
-            if (!placed.intersection(taken).empty())
+            if (placed.overlaps(taken))
                 firstCommand->y = taken.bottom() + BUTTON_MARGIN;
         }
     }
@@ -69,7 +69,7 @@ Rect TabController::buttonBounds() {
 
 Point TabController::shiftClearOfButton(Rect notice) {
     const Rect taken = buttonBounds().grown(BUTTON_MARGIN);
-    if (taken.intersection(notice).empty())
+    if (!taken.overlaps(notice))
         return {};
     if (taken.x - notice.w >= INFO_BAR_END)
         return {taken.x - notice.right(), 0};

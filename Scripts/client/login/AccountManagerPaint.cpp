@@ -91,7 +91,7 @@ void AccountManagerScreen::paint(mGraphics& g) {
 
     g.setClip(layout.list);
     for (int i = 0; i < accounts.size(); ++i) {
-        if (!layout.list.intersection(layout.row(i)).empty())
+        if (layout.list.overlaps(layout.row(i)))
             paintRow(g, layout, i, accounts[i]);
     }
     if (accounts.empty()) {

@@ -73,7 +73,7 @@ AccountManagerScreen::Layout::Layout(int scrollY) : scroll(scrollY) {
     panel = centredOnScreen(std::min(canvas.w - 10, 340), std::min(canvas.h - 10, 236));
     closeBox = {panel.right() - 24, panel.y + 6, 18, 18};
     // On a phone this box is the only way out, and there the tab button lies on the panel's corner.
-    if (const Rect tab = TabController::gI().buttonBounds(); !tab.intersection(closeBox).empty())
+    if (const Rect tab = TabController::gI().buttonBounds(); tab.overlaps(closeBox))
         closeBox.x = tab.x - closeBox.w - 2 * CLOSE_BOX_REACH;
     list = {panel.x + 4, panel.y + 32, panel.w - 8, panel.h - 68};
     addButton = {panel.center().x - 98, panel.bottom() - 30, 92, 24};

@@ -130,7 +130,7 @@ void ChooseCharScr::paintRow(mGraphics& g, int row) const {
     paintFigure(g, player.head, player.body, player.leg, box.x + 30, box.bottom() - 10, 1, pose);
 
     // Where the buttons cross a row, its lines go above and below them.
-    const bool isCrossed = !box.intersection(vc_players[0]->bounds()).empty();
+    const bool isCrossed = box.overlaps(vc_players[0]->bounds());
     const mFont font = row == focus ? mFont::tahoma_7b_yellow : mFont::tahoma_7b_dark;
     font.drawString(g, player.name, box.x + 60, box.y + (isCrossed ? 3 : 15), mFont::LEFT);
     font.drawString(g, text::concat(mResources::power_point, " ", Res::formatNumber2(player.powpoint)), box.x + 60,

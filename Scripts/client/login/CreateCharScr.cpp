@@ -302,7 +302,7 @@ void CreateCharScr::paintChoices(mGraphics& g) const {
     const std::string title = text::concat(mResources::server, ": ", LoginScr::shared().serverName);
     Rect titleArea{canvas.hw - TITLE_FONT.getWidth(title) / 2, top.y + 4, TITLE_FONT.getWidth(title),
                    TITLE_FONT.getHeight()};
-    if (const Rect button = TabController::gI().buttonBounds(); !button.intersection(titleArea).empty())
+    if (const Rect button = TabController::gI().buttonBounds(); button.overlaps(titleArea))
         titleArea.x = std::max(frame.x + 4, button.x - titleArea.w - 4);
     TITLE_FONT.drawString(g, title, titleArea.x, titleArea.y, mFont::LEFT);
     mFont::tahoma_7b_dark.drawString(g, mResources::planet, canvas.hw, top.bottom() - 17, mFont::CENTER);

@@ -188,7 +188,7 @@ void BgItem::paint(mGraphics& g) const {
     const Size size = picture->size();
     const Rect view = worldView().grown(1);
     const auto draw = [&](Point corner, int transform) {
-        if (!view.intersection({corner.x, corner.y, size.w, size.h}).empty())
+        if (view.overlaps({corner.x, corner.y, size.w, size.h}))
             g.drawRegion(picture, 0, 0, size.w, size.h, transform, corner.x, corner.y, StaticObj::TOP_LEFT);
     };
     const auto& map = TileMap::gI();

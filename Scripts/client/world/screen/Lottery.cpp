@@ -93,7 +93,7 @@ Rect Lottery::box() {
     if (!menu || screen.left != menu || !menu->img)
         return BOX;
     const Rect button{menu->x, menu->y, menu->img->getWidth(), menu->img->getHeight()};
-    return button.intersection(BOX).empty() ? BOX : BOX.moved({button.right() + BESIDE_MENU - BOX.x, 0});
+    return button.overlaps(BOX) ? BOX.moved({button.right() + BESIDE_MENU - BOX.x, 0}) : BOX;
 }
 
 void Lottery::paint(mGraphics& g) const {

@@ -76,7 +76,7 @@ int scoreBarY() {
     const int lives = HudImages::gI().imgLife ? HudImages::gI().imgLife->getHeight() : 0;
     const Rect block{middle - reach, BAR_Y - CLOCK_ABOVE, 2 * reach, CLOCK_ABOVE + BAR_HEIGHT + CLEARANCE + lives};
     const Rect notice = ageNoticeArea();
-    return block.intersection(notice).empty() ? BAR_Y : notice.bottom() + CLEARANCE + CLOCK_ABOVE;
+    return block.overlaps(notice) ? notice.bottom() + CLEARANCE + CLOCK_ABOVE : BAR_Y;
 }
 
 void paintPhuBanBar(mGraphics& g) {

@@ -55,10 +55,10 @@ void Ticker::update() {
 Rect Ticker::strip() {
     const GameCanvas& canvas = GameCanvas::gI();
     Rect strip{0, canvas.h - STRIP_HEIGHT, canvas.w, STRIP_HEIGHT};
-    if (const Rect labels = hud::lowerKeyLabels(); !strip.intersection(labels).empty())
+    if (const Rect labels = hud::lowerKeyLabels(); strip.overlaps(labels))
         strip = {labels.right(), strip.y, strip.right() - labels.right(), strip.h};
     // The stick's fire button reaches into the lower right corner.
-    if (const Rect fire = fireButtonPicture(); !strip.intersection(fire).empty())
+    if (const Rect fire = fireButtonPicture(); strip.overlaps(fire))
         strip.w = fire.x - strip.x;
     return strip;
 }

@@ -64,8 +64,7 @@ Rect focusButton(const GameScr& screen) {
 /// Where the duel panel would lie under it, the button takes the corner that the own panel has left.
 Rect modButton(const GameScr& screen) {
     const Rect placed{screen.xModFuc, screen.yModFuc, screen.imgModFuc->getWidth(), screen.imgModFuc->getHeight()};
-    const bool givesWay =
-        hud::isDuelShown() && !ModFunc::GI().isEditButton && !hud::duelPanel().intersection(placed).empty();
+    const bool givesWay = hud::isDuelShown() && !ModFunc::GI().isEditButton && hud::duelPanel().overlaps(placed);
     return givesWay ? Rect{3, 3, placed.w, placed.h} : placed;
 }
 

@@ -19,7 +19,6 @@ enum Action { CLOSE = 1, SUBMIT = 2 };
 constexpr int TITLE_LINE_HEIGHT = 20;
 constexpr int FIELD_PITCH = 35;
 constexpr int BUTTON_GAP = 5;
-constexpr int FIELD_FRAME_EXTRA = 5;
 
 } // namespace
 
@@ -51,8 +50,8 @@ void ClientInput::init(std::string_view title, int fieldCount) {
         field->x = x + 10;
         field->y = y + titleHeight + 15 + pitch * i;
         field->width = w - 20;
-        // Crowded fields must not overlap, or one tap would focus two; nor may their frames, 5 taller than they.
-        field->height = std::max(1, std::min(keys.ITEM_HEIGHT + 2, pitch - FIELD_FRAME_EXTRA));
+        // Crowded fields must not overlap, or one tap would focus two; nor may their taller frames.
+        field->height = std::max(1, std::min(keys.ITEM_HEIGHT + 2, pitch - TField::FRAME_GROWTH));
         tf.push_back(field);
     }
 

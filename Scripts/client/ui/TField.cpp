@@ -241,7 +241,7 @@ void TField::paint(mGraphics& g) const {
 void TField::paintFrame(mGraphics& g) const {
     enum Piece { LEFT_END, MIDDLE, RIGHT_END, PIECES_PER_LOOK };
     // A field lower than the pieces keeps their top and their foot, and leaves rows out between them.
-    const int frameHeight = std::min(height + 5, FRAME_PIECE.h);
+    const int frameHeight = std::min(height + FRAME_GROWTH, FRAME_PIECE.h);
     const int topRows = frameHeight - frameHeight / 2;
     const int footRows = frameHeight - topRows;
     const auto draw = [&](Piece piece, int at, int w) {

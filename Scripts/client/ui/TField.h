@@ -20,6 +20,8 @@ public:
     static constexpr int INPUT_ALPHA_NUMBER_ONLY = 3;
     static constexpr int DEFAULT_MAX_LENGTH = 500;
     static constexpr bool isQwerty = true;
+    /// How much taller than the field its frame is drawn.
+    static constexpr int FRAME_GROWTH = 5;
 
     struct Shared {
         /// The field that the touch keyboard types into.

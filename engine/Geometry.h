@@ -35,6 +35,11 @@ struct Rect {
     /// The hit test: all four edges count as inside.
     constexpr bool contains(Point p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom(); }
 
+    /// The rectangle of that size whose `center()` is the point.
+    static constexpr Rect centeredOn(Point middle, Size size) {
+        return {middle.x - size.w / 2, middle.y - size.h / 2, size.w, size.h};
+    }
+
     constexpr Rect moved(Point by) const { return {x + by.x, y + by.y, w, h}; }
     constexpr Rect grown(int margin) const { return {x - margin, y - margin, w + 2 * margin, h + 2 * margin}; }
 

@@ -115,8 +115,7 @@ void GamePad::paint(mGraphics& g) const {
 
 Rect GamePad::restingArea() const {
     const Ref<Image>& base = HudImages::gI().imgAnalog1;
-    const Size size = base ? Size{base->getWidth(), base->getHeight()} : Size{};
-    return {home_.x - size.w / 2, home_.y - size.h / 2, size.w, size.h};
+    return Rect::centeredOn(home_, base ? base->size() : Size{});
 }
 
 bool GamePad::disableClickMove() const {

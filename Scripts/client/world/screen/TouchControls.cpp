@@ -233,9 +233,7 @@ Rect fireButtonPicture() {
     const GameScr& screen = GameScr::gI();
     if (!GameCanvas::gI().isTouch || !screen.isAnalog || !isAlive(*Char::myCharz()) || !hud::isSkillBarShown())
         return {};
-    const Image& image = *HudImages::gI().imgFire0;
-    const Point centre = fireButtonCentre(screen);
-    return {centre.x - image.getWidth() / 2, centre.y - image.getHeight() / 2, image.getWidth(), image.getHeight()};
+    return Rect::centeredOn(fireButtonCentre(screen), HudImages::gI().imgFire0->size());
 }
 
 void paintTouchControl(mGraphics& g) {

@@ -74,7 +74,6 @@ void hideWidgets(GameCanvas& canvas) {
     ChatPopup::dropQueuedTalk();
     GameScr::gI().info1->hide();
     GameScr::gI().info2->hide();
-    GameScr::gI().info2->timeDelay = 0; // A tap on the world-chat box would open the message log in the next game.
     Hint::gI().isPaint = false;
     ClanMessage::shared().vMessage.removeAllElements();
     canvas.menu->showMenu = false;

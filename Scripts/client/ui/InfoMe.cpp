@@ -79,6 +79,7 @@ void InfoMe::addInfoWithChar(std::string_view s, Ref<Char> sender, bool isChatSe
 
 void InfoMe::hide() {
     info.hide();
+    timeDelay = 0;
 }
 
 void InfoMe::loadCharId() {

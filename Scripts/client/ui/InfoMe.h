@@ -13,6 +13,7 @@ public:
     void paint(mGraphics& g) const;
     /// Where a line of world chat is on show; empty without one.
     Rect worldChatBounds() const;
+    /// Also drops a tap's pending opening of the message log, which would otherwise come in the next game.
     void hide();
     /// Forgets the icons that the server has named.
     void loadCharId();

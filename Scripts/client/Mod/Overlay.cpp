@@ -10,12 +10,16 @@
 
 namespace kav {
 
+bool Overlay::isPanelShown() {
+    const auto& canvas = GameCanvas::gI();
+    return canvas.panel->isShow || (canvas.panel2 && canvas.panel2->isShow);
+}
+
 bool Overlay::isWorldCovered() {
     const auto& canvas = GameCanvas::gI();
     const auto& popups = ChatPopup::shared();
-    return !canvas.isCurrent<GameScr>() || canvas.panel->isShow || (canvas.panel2 && canvas.panel2->isShow) ||
-           canvas.menu->showMenu || canvas.currentDialog || popups.currChatPopup || popups.serverChatPopUp ||
-           ChatTextField::gI().isShow;
+    return !canvas.isCurrent<GameScr>() || isPanelShown() || canvas.menu->showMenu || canvas.currentDialog ||
+           popups.currChatPopup || popups.serverChatPopUp || ChatTextField::gI().isShow;
 }
 
 void Overlay::DrawTextBorder(mGraphics& g, mFont font, std::string_view line, Point at, int align) {

@@ -15,6 +15,8 @@ namespace Overlay {
 inline constexpr mFont TITLE_FONT = mFont::tahoma_7b_yellow;
 inline constexpr int FRAME_COLOR = 0x008F19;
 
+/// The panel, or the second one beside it, is up.
+bool isPanelShown();
 /// A screen of its own (a form, a side screen), a panel, the menu, a dialog, a pop-up or the chat bar is up.
 bool isWorldCovered();
 /// Where the map line under the info bar lies, or an empty place while it is not shown.

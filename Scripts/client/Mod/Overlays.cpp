@@ -30,6 +30,7 @@ namespace kav {
 namespace {
 
 using Overlay::DrawTextBorder;
+using Overlay::isPanelShown;
 
 constexpr int BARS_X = 84;
 constexpr int INFO_X = 90;
@@ -58,11 +59,6 @@ void paintOwnVitals(mGraphics& g, const Char& me) {
     };
     paint(mFont::tahoma_7_red, me.cHP, screen.imgHP, 4);
     paint(mFont::tahoma_7_blue, me.cMP, screen.imgMP, 17);
-}
-
-bool isPanelShown() {
-    const auto& canvas = GameCanvas::gI();
-    return canvas.panel->isShow || (canvas.panel2 && canvas.panel2->isShow);
 }
 
 /// Like the info bar, the map line and the stats give way to the panel, which would cut them off at its edge.

@@ -66,6 +66,10 @@ bool isMapLineShown() {
     return !ModFunc::GI().showInfoMe && !isPanelShown();
 }
 
+bool areStatsShown() {
+    return ModFunc::GI().showInfoMe && !isPanelShown();
+}
+
 std::string mapLine() {
     const auto& map = TileMap::gI();
     const char* pattern = ModFunc::GI().isShowID ? "Map: {0} [{1}] - Khu: {2}" : "Map: {0} - Khu: {2}";
@@ -220,7 +224,7 @@ Rect Overlay::mapLineBounds() {
 
 int Overlay::statsBlockBottom() {
     constexpr int LINES = 7;
-    return ModFunc::GI().showInfoMe && !isPanelShown() ? infoY() + LINES * LINE_PITCH : 0;
+    return areStatsShown() ? infoY() + LINES * LINE_PITCH : 0;
 }
 
 void ModFunc::Paint(mGraphics& g) {
@@ -235,7 +239,7 @@ void ModFunc::Paint(mGraphics& g) {
     if (!GameScr::gI().mobCapcha && !Overlay::isWorldCovered())
         paintHealthWarning(g);
     Crystallisation::gI().paintPanel(g);
-    if (showInfoMe && !isPanelShown())
+    if (areStatsShown())
         paintStats(g, *me);
     BossNotices::gI().DrawBossNotificationsIfAny(g);
     PlayerList::DrawCharList(g);

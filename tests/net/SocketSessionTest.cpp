@@ -1,4 +1,5 @@
 #include "client/net/Service.h"
+#include "net/Localhost.h"
 #include "net/Loopback.h"
 #include "net/NetTest.h"
 #include "sandbox/Server.h"
@@ -51,6 +52,8 @@ protected:
 };
 
 TEST_F(SocketSessions, ThreeTabsDownloadAtOnceOverEveryKindOfLine) {
+    if (!localhostResolves())
+        GTEST_SKIP() << NO_LOCALHOST;
     const sandbox::Ports ports = startSandbox(0);
     const std::string hosts[] = {"127.0.0.1", "localhost", webSocketAt(ports.webSocket)};
     for (int tab = 0; tab < 3; ++tab) {

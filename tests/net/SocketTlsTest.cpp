@@ -1,5 +1,6 @@
 #include "client/net/Connection.h"
 #include "engine/net/WebSocketAddress.h"
+#include "net/Localhost.h"
 #include "net/Loopback.h"
 #include "support/Hex.h"
 
@@ -122,6 +123,8 @@ protected:
 };
 
 TEST_F(SocketTls, ATrustedServerGetsTheKeyRequestAsOneBinaryMessage) {
+    if (!localhostResolves())
+        GTEST_SKIP() << NO_LOCALHOST;
     const auto [visit, news] = call(Identity("localhost", &root));
     EXPECT_TRUE(news.opened);
     EXPECT_EQ(visit.serverName, "localhost");
@@ -131,6 +134,8 @@ TEST_F(SocketTls, ATrustedServerGetsTheKeyRequestAsOneBinaryMessage) {
 }
 
 TEST_F(SocketTls, AnotherNameOrAnUnknownSignerGetsNoRequest) {
+    if (!localhostResolves())
+        GTEST_SKIP() << NO_LOCALHOST;
     for (const Identity& impostor : {Identity("elsewhere.test", &root), Identity("localhost")}) {
         const auto [visit, news] = call(impostor);
         EXPECT_EQ(visit.request, "");

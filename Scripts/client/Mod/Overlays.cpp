@@ -119,7 +119,7 @@ void paintHealthWarning(mGraphics& g) {
     const auto& screen = GameScr::gI();
     const bool hasStick = screen.isAnalog != 0;
     // In the corner, unless the skill bar is there; above the stick where it is.
-    const int skillBarEnd = screen.xSkill + *std::ranges::max_element(screen.xS) + screen.wSkill;
+    const int skillBarEnd = hud::skillBarRight();
     const int left = hasStick ? 2 : skillBarEnd + 4;
     int bottom =
         hasStick ? screen.gamePad.restingArea().y - canvas.img18->getHeight() / 2 - 2 : canvas.h - Paint::shared().hTab;

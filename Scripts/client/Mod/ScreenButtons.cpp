@@ -14,6 +14,7 @@
 #include "client/ui/panel/Panel.h"
 #include "client/world/character/Char.h"
 #include "client/world/screen/GameScr.h"
+#include "client/world/screen/Hud.h"
 #include "client/world/side/MoneyCharge.h"
 
 namespace kav {
@@ -87,8 +88,7 @@ Rect squareAround(Point offset, int reach) {
 }
 
 bool fitsBesideSkillBar() {
-    const auto& screen = GameScr::gI();
-    const int barEnd = screen.xSkill + *std::ranges::max_element(screen.xS) + screen.wSkill;
+    const int barEnd = hud::skillBarRight();
     return std::ranges::all_of(KINDS,
                                [&](const ButtonKind& kind) { return squareAround(kind.home, TAP_REACH).x >= barEnd; });
 }

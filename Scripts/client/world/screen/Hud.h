@@ -36,6 +36,8 @@ bool isSkillBarShown();
 /// Where a slot of the skill bar is tapped.
 Rect skillButton(int slot);
 Rect potionButton();
+/// The right end of the bar's widest row, whether or not it is shown.
+int skillBarRight();
 /// Where the key labels under the bar's lower row are painted: empty while there are none.
 Rect lowerKeyLabels();
 

@@ -21,6 +21,8 @@
 #include "client/world/side/MobCapcha.h"
 #include "client/world/side/MoneyCharge.h"
 
+#include <algorithm>
+
 namespace kav {
 namespace {
 
@@ -150,6 +152,11 @@ bool hud::isSkillBarShown() {
                            screen.isPaintPopup() || canvas.panel->isShow || ChatTextField::gI().isShow ||
                            canvas.isCurrent<MoneyCharge>();
     return !isCovered && !screen.mobCapcha && !(task && task->taskId == 0);
+}
+
+int hud::skillBarRight() {
+    const GameScr& screen = GameScr::gI();
+    return screen.xSkill + *std::ranges::max_element(screen.xS) + screen.wSkill;
 }
 
 Rect hud::lowerKeyLabels() {

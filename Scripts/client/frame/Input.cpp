@@ -178,6 +178,7 @@ void Input::releaseAll() {
     engineInput().setTextEntry(false);
 
     auto& canvas = GameCanvas::gI();
+    canvas.clearKeyPressed();
     canvas.clearKeyHold();
     canvas.keyAsciiPress = 0;
     canvas.clearAllPointerEvent();

@@ -3,6 +3,7 @@
 #include "TabManagement.h"
 #include "client/Mod/Overlay.h"
 #include "client/frame/GameCanvas.h"
+#include "client/frame/Input.h"
 #include "client/platform/Client.h"
 #include "client/platform/MyVector.h"
 #include "client/platform/Text.h"
@@ -100,6 +101,9 @@ void TabController::TransferTabIndex(int index) {
         return;
     const auto tab = static_cast<TabType>(index);
     TabManagement::SetActiveTab(tab);
+    // The switch comes in the middle of this client's step, whose screen would still act on what was pressed.
+    if (!TabManagement::isCurrentClientShown())
+        Input::gI().releaseAll();
     guarded("tab switch", [&] { Client::current().engine().loop().loadScene(TabManagement::sceneName(tab)); });
 }
 

@@ -1,7 +1,10 @@
+#include "TabManagement.h"
 #include "client/Mod/ModFunc.h"
+#include "client/frame/TabController.h"
 #include "client/login/LoginScr.h"
 #include "client/ui/ChatTextField.h"
 #include "client/ui/Command.h"
+#include "client/ui/Menu.h"
 #include "client/ui/panel/Hint.h"
 #include "client/world/character/Task.h"
 #include "client/world/map/TileMap.h"
@@ -43,6 +46,31 @@ TEST_F(PanelFrame, BothPanelsGoByTheSecondOnesKeyOrATapBetweenThem) {
     tap({canvas().hw, canvas().hh});
     settle();
     EXPECT_FALSE(panel().isShow || canvas().panel2);
+}
+
+// Keys pressed while the tab menu goes away after a choice must not act in the tab that is being left.
+TEST_F(PanelFrame, APanelClosedJustBeforeAQuickSwitchIsClosedWhenItsTabComesBack) {
+    showTab(1);
+    showTab(2);
+    showTab(0);
+    press(engine::Key::F1);
+    press(engine::Key::F2);
+    ASSERT_TRUE(panel().isShow) << "a close during the opening is refused";
+    stepUnpainted(16);
+    press(engine::Key::F2);
+
+    tap(TabController::gI().buttonBounds().center());
+    ASSERT_TRUE(canvas().menu->showMenu);
+    stepUnpainted(15);
+    tap({canvas().hw, canvas().menu->menuY + Menu::CELL_SIZE / 2});
+    for (int i = 0; i < 30 && TabManagement::gI().tabIndex == 0; ++i)
+        press(engine::Key::F1);
+    ASSERT_EQ(TabManagement::gI().tabIndex, 1);
+    stepUnpainted(30);
+    EXPECT_FALSE(panel().isShow);
+    showTab(0);
+    step();
+    EXPECT_FALSE(panel().isShow);
 }
 
 class PhonePanel : public PanelFixture {

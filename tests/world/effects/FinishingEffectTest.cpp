@@ -1,4 +1,6 @@
+#include "client/platform/mGraphics.h"
 #include "client/world/effects/EffectManager.h"
+#include "engine/Bitmap.h"
 #include "world/effects/Stage.h"
 
 namespace kav {
@@ -10,6 +12,19 @@ protected:
     static int running() {
         return effects().hiEffects.size() + effects().midEffects.size() + effects().mid_2Effects.size() +
                effects().lowEffects.size();
+    }
+
+    /// The lowest row, in game pixels, that the high effects paint on in the middle of the screen; -1 for none.
+    int lowestHighRow() {
+        draw([](mGraphics& g) { EffectManager::paintAll(effects().hiEffects, g); });
+        const engine::Bitmap strip = capture({canvas().hw - 40, 0, 80, canvas().h});
+        for (int row = strip.size().h - 1; row >= 0; --row) {
+            for (int column = 0; column < strip.size().w; ++column) {
+                if (engine::rgbOf(strip.at(column, row)) != 0)
+                    return row / mGraphics::shared().zoomLevel;
+            }
+        }
+        return -1;
     }
 
     /// Seals the own character, a monster and two targets that do not exist, and waits until the ring has closed.
@@ -48,6 +63,23 @@ TEST_F(FinishingEffects, ATitleStartsItsFollowUpOnce) {
     effects().add({.typeEffect = Effect_End::TITLE_LOSS, .typeSub = -1});
     step(50);
     EXPECT_EQ(effects().hiEffects.size(), 3);
+}
+
+TEST_F(FinishingEffects, ATitleDropsTenPixelsFirstAndThenOneMoreEachUpdateUpToFifteen) {
+    effects().add({.typeEffect = Effect_End::TITLE_DRAW, .typeSub = -1});
+    std::vector<int> rows;
+    for (int i = 0; i < 12; ++i) {
+        step();
+        rows.push_back(lowestHighRow());
+    }
+    // Its picture's lowest row lies as far above its anchor at every height, and it comes to rest at a third down.
+    const int restY = canvas().h / 3 + 10;
+    std::vector<int> drops;
+    for (int i = 0, y = 0; i < 8; ++i) {
+        const int next = rows[i] - rows.back() + restY;
+        drops.push_back(next - std::exchange(y, next));
+    }
+    EXPECT_THAT(drops, testing::ElementsAre(10, 11, 12, 13, 14, 15, 15, 15));
 }
 
 TEST_F(FinishingEffects, HoweverASealingEndsItsTargetsAreFree) {

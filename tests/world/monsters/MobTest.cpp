@@ -3,6 +3,7 @@
 #include "client/platform/mFont.h"
 #include "client/world/data/GameData.h"
 #include "client/world/data/MobTemplate.h"
+#include "client/world/effects/EffectData.h"
 #include "client/world/items/ItemMap.h"
 #include "client/world/map/TileMap.h"
 #include "client/world/screen/FlyTexts.h"
@@ -63,6 +64,14 @@ TEST_F(Monsters, AKilledMonsterDropsItsLootStaysDeadAndIsRevivedAtItsSpawnPoint)
     receive(Packet(Cmd::NPC_LIVE).i8(0).i8(0).i8(0).i64(1));
     EXPECT_EQ(mob->hp, 700);
     EXPECT_NEAR(mob->x, 400, 4);
+}
+
+TEST_F(Monsters, OneWhoseFramesNeverCameDiesAndWaitsHiddenAsAnyOther) {
+    const auto mob = spawnWithoutFrames(WALKING_KIND, 400);
+    ASSERT_FALSE(mob->getTemplate()->data->img);
+    receive(Packet(Cmd::NPC_DIE).i8(0).i64(9).flag(false).i8(0));
+    EXPECT_TRUE(waitFor(mob, Mob::MA_INHELL));
+    EXPECT_EQ(mob->hp, mob->getTemplate()->hp);
 }
 
 TEST_F(Monsters, OneKilledOverAnAbyssIsResetBelowTheMap) {

@@ -35,8 +35,8 @@ private:
     void step() override {
         const int restY = GameCanvas::gI().h / 3 + 10;
         if (y < restY) {
-            vy = std::min(vy + 1, 15);
             y = std::min(y + vy, restY);
+            vy = std::min(vy + 1, 15);
             if (y == restY && order.typeSub != -1)
                 startFollowUp(
                     {.typeEffect = order.typeSub, .at = {x, y}, .levelPaint = order.levelPaint, .timeRemove = -1});

@@ -201,12 +201,15 @@ void Mob::update() {
         feedChargingCharacters();
     if (isFreez)
         updateFreeze();
-    if (!frameData() || status == MA_INHELL)
+    // The statuses need the template; only what is drawn needs the frames, which may never come.
+    if (!getTemplate() || status == MA_INHELL)
         return;
-    updateShadown();
+    if (frameData()) {
+        updateShadown();
+        if (levelBoss >= 1)
+            showBossAura();
+    }
     landPendingBlow();
-    if (levelBoss >= 1)
-        showBossAura();
     runStatus();
 }
 

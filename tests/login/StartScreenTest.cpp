@@ -5,6 +5,7 @@
 #include "client/login/ServerScr.h"
 #include "client/net/Controller.h"
 #include "client/platform/Rms.h"
+#include "client/platform/mFont.h"
 #include "client/ui/Command.h"
 #include "client/ui/Dialog.h"
 
@@ -89,8 +90,14 @@ TEST_F(StartScreen, ThePlayButtonNamesTheRememberedAccount) {
     };
     EXPECT_EQ(captionWith("", ""), "Chơi mới/4");
     EXPECT_EQ(captionWith("", "g7"), "Chơi tiếp/5");
-    EXPECT_EQ(captionWith(std::string(23, 'a'), ""), "Chơi TK: " + std::string(23, 'a') + "/5");
-    EXPECT_EQ(captionWith(std::string(24, 'a'), ""), "Chơi TK: " + std::string(23, 'a') + ".../5");
+    // Narrow letters, which the button holds.
+    EXPECT_EQ(captionWith(std::string(23, 'i'), ""), "Chơi TK: " + std::string(23, 'i') + "/5");
+    EXPECT_EQ(captionWith(std::string(24, 'i'), ""), "Chơi TK: " + std::string(23, 'i') + ".../5");
+
+    // Wide letters end sooner, inside the button's rounded ends.
+    EXPECT_THAT(captionWith(std::string(23, 'W'), ""), testing::MatchesRegex("Chơi TK: W+\\.\\.\\./5"));
+    const Command& play = *startScreen().cmd[0];
+    EXPECT_LE(mFont::tahoma_7b_white.getWidth(play.caption), play.w - 12);
 }
 
 TEST_F(StartScreen, TheDownloadButtonIsTheOnlyOneInDownloadMode) {

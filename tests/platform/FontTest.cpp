@@ -44,6 +44,27 @@ TEST_F(FontTest, WordWrap) {
     EXPECT_THAT(font.splitFontArray("", 200), ElementsAre());
 }
 
+TEST_F(FontTest, CaptionsBreakAtBlanksAndKeepBracketsWithTheirName) {
+    constexpr mFont font = mFont::tahoma_7b_white;
+    const struct {
+        std::string_view caption;
+        std::string_view widest; ///< The line is as wide as this text.
+        int maxLines;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Tab 1\n[Bé Na Siêu Nhân]", "[Bé Na Siêu", 4, {"Tab 1", "[Bé Na Siêu", "Nhân]"}},
+        {"Tab 1\n[smallphone1]", "[smallphon", 4, {"Tab 1", "[smallphon", "e1]"}},
+        {"Tab 1\n[smallphon]", "[smallphon", 4, {"Tab 1", "[smallpho", "n]"}},
+        {"[Bé Na ]", "[Bé Na", 4, {"[Bé", "Na ]"}},
+        {"[Mio] Bé", "[Mio", 4, {"[Mi", "o]", "Bé"}},
+        {"a  b\n\nc\n", "a b c d", 4, {"a b", "", "c"}},
+        {"Tab 3\n[WWWWWWWWWWWWWWWWWWWW]", "[WWWWW", 4, {"Tab 3", "[WWWWW", "WWWWW", "WWWW..."}},
+        {"", "a", 4, {}},
+    };
+    for (const auto& [caption, widest, maxLines, lines] : cases)
+        EXPECT_EQ(font.splitCaption(caption, font.getWidth(widest), maxLines), Table<std::string>(lines)) << caption;
+}
+
 TEST_F(FontTest, TextIsAlignedOnePixelLeftOfXOnOneBaseline) {
     const Rect left = inkOf("HH");
     EXPECT_NEAR(left.x, 198 + 1, 1);

@@ -109,13 +109,17 @@ TEST_F(MenuTest, ALongRowIsDraggedAndFlungWithinItsEnds) {
 
 TEST_F(MenuTest, EveryLineOfACaptionStaysInsideItsCell) {
     MyVector<Command> list;
-    for (const char* caption : {"Né siêu quái\n[Tắt]", "Auto HS ngọc: Tắt", "Khóa chuyển map: Bật"})
+    for (const char* caption : {"Né siêu quái\n[Tắt]", "Auto HS ngọc: Tắt", "Khóa chuyển map: Bật",
+                                "Tab 1\n[smallphon]", "Tab 3\n[WWWWWWWWWWWWWWWWWWWW]"})
         list.addElement(button(caption, 1));
     menu.startAt(list);
     for (const auto& entry : menu.menuItems) {
         EXPECT_GT(entry->subCaption.size(), 1) << entry->caption;
-        for (const std::string& line : entry->subCaption)
+        EXPECT_LE(entry->subCaption.size(), 4) << entry->caption;
+        for (const std::string& line : entry->subCaption) {
             EXPECT_LE(mFont::tahoma_7b_white.getWidth(line), menu.menuW - 10) << line;
+            EXPECT_NE(line, "]");
+        }
     }
 }
 

@@ -55,7 +55,24 @@ TabCommand& TabController::button() {
                 firstCommand->y = taken.bottom() + BUTTON_MARGIN;
         }
     }
+    if (canvas.currentScreen) {
+        const Rect placed =
+            canvas.currentScreen->placeTabButton({firstCommand->x, firstCommand->y, firstCommand->w, firstCommand->h});
+        firstCommand->x = placed.x;
+        firstCommand->y = placed.y;
+    }
     return *firstCommand;
+}
+
+std::optional<Rect> TabController::clearOfPanel(Rect button, Rect panel) {
+    if (!button.overlaps(panel))
+        return button;
+    const int width = GameCanvas::gI().w;
+    if (const Rect right = button.moved({panel.right() + BUTTON_MARGIN - button.x, 0}); right.right() <= width)
+        return right;
+    if (const Rect left = button.moved({panel.x - BUTTON_MARGIN - button.right(), 0}); left.x >= 0)
+        return left;
+    return std::nullopt;
 }
 
 void TabController::updateCharName(std::string_view name, bool reset) {

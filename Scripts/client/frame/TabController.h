@@ -3,6 +3,7 @@
 #include "client/platform/Ref.h"
 #include "client/platform/Types.h"
 
+#include <optional>
 #include <string_view>
 
 namespace kav {
@@ -24,6 +25,9 @@ public:
     /// bar leaves room, else down.
     Point shiftClearOfButton(Rect notice);
     void paint(mGraphics& g);
+    /// The button's place when it lies on the panel: right of it, else left of it, where the screen has room. None
+    /// where it has none.
+    static std::optional<Rect> clearOfPanel(Rect button, Rect panel);
     /// Opens the menu when a tap ends on the button, and tells whether it did.
     bool isPointerHoldInTab();
     void showTabSelect();

@@ -40,6 +40,8 @@ public:
     virtual void update() {}
     virtual void updateKey();
     virtual void paint(mGraphics& g);
+    /// Where the tab button stands over this screen, given its usual place. A screen moves it off its panel.
+    virtual Rect placeTabButton(Rect usual) const { return usual; }
 };
 
 } // namespace kav

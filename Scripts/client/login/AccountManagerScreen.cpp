@@ -29,6 +29,8 @@ constexpr int SCROLL_PER_NOTCH = 24;
 constexpr int DRAG_SLACK = 2;
 /// How far around it the close box takes taps.
 constexpr int CLOSE_BOX_REACH = 4;
+/// The panel's frame, inside its bounds.
+constexpr int PANEL_RIM = 2;
 constexpr Size FIELD_SIZE{150, 24};
 constexpr std::string_view LIST_IS_FULL = "Đã lưu tối đa 5 tài khoản!";
 
@@ -68,13 +70,15 @@ std::string_view formComplaint(std::string_view user, std::string_view password,
 
 } // namespace
 
-AccountManagerScreen::Layout::Layout(int scrollY) : scroll(scrollY) {
+AccountManagerScreen::Layout::Layout(int scrollY) : Layout(scrollY, TabController::gI().buttonBounds()) {}
+
+AccountManagerScreen::Layout::Layout(int scrollY, Rect tabButton) : scroll(scrollY) {
     const auto& canvas = GameCanvas::gI();
     panel = centredOnScreen(std::min(canvas.w - 10, 340), std::min(canvas.h - 10, 236));
     closeBox = {panel.right() - 24, panel.y + 6, 18, 18};
-    // On a phone this box is the only way out, and there the tab button lies on the panel's corner.
-    if (const Rect tab = TabController::gI().buttonBounds(); tab.overlaps(closeBox))
-        closeBox.x = tab.x - closeBox.w - 2 * CLOSE_BOX_REACH;
+    // On a phone this box is the only way out, and the tab button may have found no other place than the corner.
+    if (tabButton.overlaps(closeBox))
+        closeBox.x = tabButton.x - closeBox.w - 2 * CLOSE_BOX_REACH;
     list = {panel.x + 4, panel.y + 32, panel.w - 8, panel.h - 68};
     addButton = {panel.center().x - 98, panel.bottom() - 30, 92, 24};
     deleteAllButton = addButton.moved({104, 0});
@@ -82,6 +86,17 @@ AccountManagerScreen::Layout::Layout(int scrollY) : scroll(scrollY) {
     form = centredOnScreen(240, 138);
     saveButton = {form.x + 37, form.y + 98, 75, 24};
     cancelButton = saveButton.moved({91, 0});
+}
+
+Rect AccountManagerScreen::placeTabButton(Rect usual) const {
+    const Layout layout(scrollY, {});
+    if (const auto beside = TabController::clearOfPanel(usual, layout.panel))
+        return *beside;
+    // Below the list and right of the bottom buttons the panel is bare.
+    const Rect corner{layout.panel.right() - PANEL_RIM - 1 - usual.w, layout.list.bottom() + 1, usual.w, usual.h};
+    const bool isBare =
+        !corner.overlaps(layout.deleteAllButton) && corner.bottom() <= layout.panel.bottom() - PANEL_RIM;
+    return isBare ? corner : usual;
 }
 
 int AccountManagerScreen::Layout::maxScroll(int rows) const {

@@ -25,6 +25,8 @@ public:
         static constexpr int ROW_PITCH = 48;
 
         explicit Layout(int scrollY = 0);
+        /// With the close box clear of a tab button there.
+        Layout(int scrollY, Rect tabButton);
         int maxScroll(int rows) const;
         Rect row(int index) const;
         Rect loginButton(int index) const { return rowButton(index, 118); }
@@ -55,6 +57,7 @@ public:
     void update() override;
     void updateKey() override;
     void paint(mGraphics& g) override;
+    Rect placeTabButton(Rect usual) const override;
     void perform(int idAction, const ActionParam& p) override;
 
 private:

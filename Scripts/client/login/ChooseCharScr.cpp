@@ -1,6 +1,7 @@
 #include "client/login/ChooseCharScr.h"
 
 #include "client/frame/GameCanvas.h"
+#include "client/frame/TabController.h"
 #include "client/login/Backdrop.h"
 #include "client/login/Badge.h"
 #include "client/login/LoginScr.h"
@@ -109,12 +110,21 @@ void ChooseCharScr::perform(int idAction, const ActionParam&) {
     }
 }
 
-void ChooseCharScr::paint(mGraphics& g) {
-    Backdrop::paintScenery(g);
+Rect ChooseCharScr::frame() const {
     // Grown to hold every row, but never past the foot of a low screen.
     const int rowsHeight = rowBox(playerData.size() - 1).bottom() + ROW_INSET - rectPanel.y;
     const int height = std::min(std::max(rectPanel.h, rowsHeight), GameCanvas::gI().h - rectPanel.y);
-    PopUp::paintPopUp(g, rectPanel.x - ROW_INSET, rectPanel.y, rectPanel.w + 2 * ROW_INSET, height, 0, true);
+    return {rectPanel.x - ROW_INSET, rectPanel.y, rectPanel.w + 2 * ROW_INSET, height};
+}
+
+Rect ChooseCharScr::placeTabButton(Rect usual) const {
+    return TabController::clearOfPanel(usual, frame()).value_or(usual);
+}
+
+void ChooseCharScr::paint(mGraphics& g) {
+    Backdrop::paintScenery(g);
+    const Rect panel = frame();
+    PopUp::paintPopUp(g, panel.x, panel.y, panel.w, panel.h, 0, true);
     for (int row = 0; row < playerData.size(); ++row)
         paintRow(g, row);
     for (const Ref<Command>& button : vc_players)

@@ -34,7 +34,10 @@ public:
     void update() override;
     void updateKey() override;
     void paint(mGraphics& g) override;
+    Rect placeTabButton(Rect usual) const override;
     void perform(int idAction, const ActionParam& p) override;
+    /// The panel behind the rows.
+    Rect frame() const;
 
 private:
     static void noteOnAccount(const PlayerData& player);

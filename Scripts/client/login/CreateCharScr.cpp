@@ -275,6 +275,15 @@ void CreateCharScr::paint(mGraphics& g) {
     mScreen::paint(g);
 }
 
+Rect CreateCharScr::frame() {
+    const Rect top = rowBox(NAME_ROW);
+    return Rect{top.x, top.y + 6, top.w, choiceStrip(HAIR_ROW).bottom() - top.y - 6}.grown(10);
+}
+
+Rect CreateCharScr::placeTabButton(Rect usual) const {
+    return TabController::clearOfPanel(usual, frame()).value_or(usual);
+}
+
 void CreateCharScr::paintScene(mGraphics& g) const {
     const auto& canvas = GameCanvas::gI();
     auto& map = TileMap::gI();
@@ -295,15 +304,15 @@ void CreateCharScr::paintScene(mGraphics& g) const {
 void CreateCharScr::paintChoices(mGraphics& g) const {
     const auto& canvas = GameCanvas::gI();
     const Rect top = rowBox(NAME_ROW);
-    const Rect frame = Rect{top.x, top.y + 6, top.w, choiceStrip(HAIR_ROW).bottom() - top.y - 6}.grown(10);
-    PopUp::paintPopUp(g, frame.x, frame.y, frame.w, frame.h, 0, true);
-    // On a narrow screen the tab button at the top right would lie on the title: it moves left of the button.
+    const Rect panel = frame();
+    PopUp::paintPopUp(g, panel.x, panel.y, panel.w, panel.h, 0, true);
+    // Where the screen leaves no room beside the panel, the tab button lies on the title: it moves left of the button.
     constexpr mFont TITLE_FONT = mFont::tahoma_7b_dark;
     const std::string title = text::concat(mResources::server, ": ", LoginScr::shared().serverName);
     Rect titleArea{canvas.hw - TITLE_FONT.getWidth(title) / 2, top.y + 4, TITLE_FONT.getWidth(title),
                    TITLE_FONT.getHeight()};
     if (const Rect button = TabController::gI().buttonBounds(); button.overlaps(titleArea))
-        titleArea.x = std::max(frame.x + 4, button.x - titleArea.w - 4);
+        titleArea.x = std::max(panel.x + 4, button.x - titleArea.w - 4);
     TITLE_FONT.drawString(g, title, titleArea.x, titleArea.y, mFont::LEFT);
     mFont::tahoma_7b_dark.drawString(g, mResources::planet, canvas.hw, top.bottom() - 17, mFont::CENTER);
     paintChoiceRow(g, GENDER_ROW, mResources::MENUGENDER(), indexGender, selected == GENDER_ROW);

@@ -33,7 +33,10 @@ public:
     void update() override;
     void updateKey() override;
     void paint(mGraphics& g) override;
+    Rect placeTabButton(Rect usual) const override;
     void perform(int idAction, const ActionParam& p) override;
+    /// The panel behind the rows.
+    static Rect frame();
 
 private:
     void create();

@@ -19,10 +19,13 @@
 #include "client/ui/ChatPopup.h"
 #include "client/ui/Command.h"
 #include "client/ui/Menu.h"
+#include "client/ui/Paint.h"
 #include "client/ui/TField.h"
 #include "client/ui/mResources.h"
 #include "client/ui/panel/Panel.h"
 #include "engine/Engine.h"
+
+#include <algorithm>
 
 namespace kav {
 
@@ -48,6 +51,8 @@ constexpr int MIN_USER_LENGTH = 5;
 constexpr int MIN_PHONE_LENGTH = 8;
 constexpr int MAX_PHONE_LENGTH = 12;
 constexpr int REGISTRATION_WAIT_TICKS = 20;
+constexpr int HOTLINE_FROM_RIGHT = 75;
+constexpr int EDGE_MARGIN = 1;
 
 bool countsAsPhone(std::string_view user) {
     return mResources::language() != mResources::INDONESIA && text::parseLong(user);
@@ -79,17 +84,26 @@ LoginScr::Shared& LoginScr::shared() {
 }
 
 LoginScr::LoginScr()
-    : isCheck(LoginRecords::isRemembered()), cmdOK(makeRef<Command>(mResources::OK, this, STORE_FIELDS)),
+    : isCheck(LoginRecords::isRemembered()), cmdCallHotline(makeRef<Command>("Gọi hotline", this, CALL_HOTLINE)),
+      cmdOK(makeRef<Command>(mResources::OK, this, STORE_FIELDS)),
       cmdFogetPass(makeRef<Command>(mResources::forgetPass, this, FORGOT_PASSWORD)),
       cmdRes(makeRef<Command>(mResources::register_, this, CHECK_REGISTRATION)),
       cmdBackFromRegister(makeRef<Command>(mResources::CANCEL, this, LEAVE_REGISTRATION)),
-      cmdMenu(makeRef<Command>(mResources::MENU, this, OPEN_MENU)),
-      cmdCallHotline(makeRef<Command>("Gọi hotline", this, CALL_HOTLINE)) {
-    const auto& canvas = GameCanvas::gI();
-    cmdCallHotline->moveTo(canvas.w - 75, canvas.h - cmdCallHotline->h);
+      cmdMenu(makeRef<Command>(mResources::MENU, this, OPEN_MENU)) {
+    placeHotline();
     center = cmdOK;
     left = cmdFogetPass;
     setUserPass();
+}
+
+void LoginScr::placeHotline() {
+    const auto& canvas = GameCanvas::gI();
+    Command& hotline = *cmdCallHotline;
+    const int painted = hotline.paintedBounds().w;
+    hotline.moveTo(std::min(canvas.w - HOTLINE_FROM_RIGHT, canvas.w - painted - EDGE_MARGIN), canvas.h - hotline.h);
+    // A right soft key, such as the password's clear key, keeps the corner: the button stands above it.
+    if (const Rect key = Paint::cmdBarKey(right, TOUCH_RIGHT); key.overlaps(hotline.paintedBounds()))
+        hotline.moveTo(hotline.x, key.y - hotline.paintedBounds().h - EDGE_MARGIN);
 }
 
 void LoginScr::switchToMe() {
@@ -307,6 +321,7 @@ void LoginScr::updateRegistrationWait() {
 
 void LoginScr::updateKey() {
     auto& canvas = GameCanvas::gI();
+    placeHotline();
     if (!canvas.isScreenCovered()) {
         const bool isKeypadPhone = mSystem::gI().clientType == mSystem::JAVA;
         if (cmdCallHotline->isPointerPressInside() || (isKeypadPhone && canvas.takeKey(KeySlot::RIGHT_SOFT)))
@@ -318,8 +333,10 @@ void LoginScr::updateKey() {
 
 void LoginScr::paint(mGraphics& g) {
     CredentialsForm::paint(g);
-    if (!GameCanvas::gI().isScreenCovered())
+    if (!GameCanvas::gI().isScreenCovered()) {
+        placeHotline();
         cmdCallHotline->paint(g);
+    }
 }
 
 void LoginScr::perform(int idAction, const ActionParam&) {

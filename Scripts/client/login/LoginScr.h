@@ -33,6 +33,7 @@ public:
     bool isLogin2 = false; ///< The login is a guest's.
     bool isCheck = true;   ///< The login is remembered.
     bool isRes = false;    ///< The form registers.
+    Ref<Command> cmdCallHotline;
 
     /// Logs in with the remembered account, or else as this server's guest.
     void doLogin();
@@ -55,6 +56,8 @@ public:
     void perform(int idAction, const ActionParam& p) override;
 
 private:
+    /// At its place by the bottom right corner, moved only as far as the screen's edge and the right soft key ask.
+    void placeHotline();
     void doMenu();
     void doRegister();
     void doRegister(std::string_view user);
@@ -68,7 +71,6 @@ private:
     Ref<Command> cmdRes;
     Ref<Command> cmdBackFromRegister;
     Ref<Command> cmdMenu;
-    Ref<Command> cmdCallHotline;
 
     bool isRegistering = false;
     int t = 0; ///< Ticks that a registration is waited for, where the platform does not wait for its answer.

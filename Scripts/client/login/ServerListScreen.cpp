@@ -16,6 +16,7 @@
 #include "client/platform/Client.h"
 #include "client/platform/Rms.h"
 #include "client/platform/Text.h"
+#include "client/platform/mFont.h"
 #include "client/platform/mSystem.h"
 #include "client/ui/Command.h"
 #include "client/ui/MsgDlg.h"
@@ -47,6 +48,8 @@ enum Action {
 
 constexpr int BUTTON_PITCH = 30;
 constexpr int MAX_PLAY_CAPTION = 23;
+/// Between a caption and its button's rounded ends.
+constexpr int CAPTION_MARGIN = 6;
 
 // The connection loop, in ticks
 constexpr int FIRST_ATTEMPT_DELAY = 50;
@@ -101,6 +104,7 @@ void ServerListScreen::initCommand() {
     for (int i = 0; i < cmd.size(); ++i) {
         cmd[i]->setType();
         cmd[i]->moveTo((canvas.w - cmd[i]->w) / 2, top + BUTTON_PITCH * i);
+        cmd[i]->caption = mFont::tahoma_7b_white.shorten(cmd[i]->caption, cmd[i]->w - 2 * CAPTION_MARGIN);
     }
     selected = std::min(selected, cmd.size() - 1);
     setCenterAction(cmd[selected]->idAction);

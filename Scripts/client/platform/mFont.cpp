@@ -7,6 +7,8 @@
 #include "engine/Font.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace kav {
 namespace {
@@ -222,6 +224,93 @@ Table<std::string> mFont::splitFontArray(std::string_view src, int lineWidth) co
     if (std::string last = text::encode(lineUpTo(characters.size())); !text::isBlank(last))
         lines.push_back(std::move(last));
     return lines;
+}
+
+namespace {
+
+using Lines = std::vector<std::u32string>;
+using Fits = std::function<bool(std::u32string_view)>;
+
+bool isBracketsOnly(std::u32string_view line) {
+    return !line.empty() && line.find_first_not_of(U"[]()") == std::u32string_view::npos;
+}
+
+/// Breaks at blanks. Only a word wider than a line is cut, where the line is full, and its closing bracket takes its
+/// last character along.
+void wrapParagraph(std::string_view paragraph, const Fits& fits, Lines& lines) {
+    std::u32string line;
+    for (const std::string& piece : text::split(paragraph, " ")) {
+        std::u32string word = text::decode(piece);
+        if (word.empty())
+            continue;
+        if (const std::u32string joined = line.empty() ? word : line + U' ' + word; fits(joined)) {
+            line = joined;
+            continue;
+        }
+        if (!line.empty())
+            lines.push_back(std::exchange(line, {}));
+        while (!fits(word)) {
+            std::size_t length = 1;
+            while (length < word.size() && fits(std::u32string_view(word).substr(0, length + 1)))
+                ++length;
+            if (isBracketsOnly(std::u32string_view(word).substr(length)) && length >= 2)
+                --length;
+            lines.push_back(word.substr(0, length));
+            word.erase(0, length);
+        }
+        line = std::move(word);
+    }
+    lines.push_back(std::move(line));
+}
+
+/// A bracket that a blank parts from its name takes the word before it along, or that word's last character.
+void keepBracketsWithTheirName(Lines& lines, std::size_t first) {
+    for (std::size_t at = first + 1; at < lines.size(); ++at) {
+        std::u32string& before = lines[at - 1];
+        if (!isBracketsOnly(lines[at]) || before.size() < 2)
+            continue;
+        if (const std::size_t blank = before.rfind(U' '); blank != std::u32string::npos) {
+            lines[at] = before.substr(blank + 1) + U' ' + lines[at];
+            before.erase(blank);
+        } else {
+            lines[at].insert(0, 1, before.back());
+            before.pop_back();
+        }
+    }
+}
+
+/// As much of the line as leaves room for "..." behind it within the width.
+std::string withEllipsis(const mFont& font, std::string line, int width) {
+    for (int length = text::length(line); length > 0 && font.getWidth(line + "...") > width;)
+        line = text::substring(line, 0, --length);
+    return line + "...";
+}
+
+} // namespace
+
+Table<std::string> mFont::splitCaption(std::string_view src, int lineWidth, int maxLines) const {
+    const Fits fits = [&](std::u32string_view line) { return getWidth(text::encode(line)) <= lineWidth; };
+    Lines lines;
+    for (const std::string& paragraph : text::split(text::replace(src, "\b", "\n"), "\n")) {
+        const std::size_t first = lines.size();
+        wrapParagraph(paragraph, fits, lines);
+        keepBracketsWithTheirName(lines, first);
+    }
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+
+    Table<std::string> captions;
+    for (const std::u32string& line : lines)
+        captions.push_back(text::encode(line));
+    if (maxLines >= 1 && captions.size() > maxLines) {
+        captions.resize(maxLines);
+        captions.back() = withEllipsis(*this, captions.back(), lineWidth);
+    }
+    return captions;
+}
+
+std::string mFont::shorten(std::string line, int width) const {
+    return getWidth(line) <= width ? line : withEllipsis(*this, std::move(line), width);
 }
 
 } // namespace kav

@@ -66,6 +66,11 @@ public:
     int getHeight() const;
     /// Wraps at blanks, or inside a word that is too wide. A line feed or backspace ends a line.
     Table<std::string> splitFontArray(std::string_view src, int lineWidth) const;
+    /// A caption in a cell: lines break at blanks, a word is cut only where it alone is wider than the line, and a
+    /// bracket never stands alone on a line. Past `maxLines`, the last line kept ends in "...".
+    Table<std::string> splitCaption(std::string_view src, int lineWidth, int maxLines) const;
+    /// The text, or as much of it as fits the width with "..." behind it.
+    std::string shorten(std::string line, int width) const;
 
     int id = 0;
 };

@@ -85,6 +85,12 @@ void Command::setTypeDelete() {
     hw = 28;
 }
 
+Rect Command::paintedBounds() const {
+    if (img)
+        return {x, y, img->getWidth(), img->getHeight()};
+    return {x, y, type == WIDE ? WIDE_WIDTH : type == COMPACT ? w : NORMAL_WIDTH, PIECE_HEIGHT};
+}
+
 void Command::moveTo(int newX, int newY) {
     x = newX;
     y = newY;
@@ -126,7 +132,7 @@ void Command::paintImageButton(mGraphics& g) const {
 
 void Command::paintTextButton(mGraphics& g) const {
     const auto& images = shared();
-    const int size = type == WIDE ? WIDE_WIDTH : type == COMPACT ? w : NORMAL_WIDTH;
+    const int size = paintedBounds().w;
     if (isFocus)
         paintOngMau(images.btn1left, images.btn1mid, images.btn1right, x, y, size, g);
     else

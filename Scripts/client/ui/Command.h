@@ -43,6 +43,8 @@ public:
     void setTypeDelete();
 
     Rect bounds() const { return {x, y, w, h}; }
+    /// What `paint` covers; a plain button is drawn wider than the box that takes its taps.
+    Rect paintedBounds() const;
     void moveTo(int newX, int newY);
     /// Whether a tap has just ended on the button. Also keeps `isFocus` up to date.
     bool isPointerPressInside();

@@ -23,6 +23,9 @@ namespace kav {
 namespace {
 
 constexpr int LINE_HEIGHT = 14;
+/// A caption stays on the dark face of its cell, inside the rim, in as many lines as the face holds.
+constexpr int CAPTION_WIDTH = Menu::CELL_SIZE - 10;
+constexpr int CAPTION_LINES = (Menu::CELL_SIZE - 2) / LINE_HEIGHT;
 
 // Updates between the player's choice and the slide-out, during which the cell shows as selected.
 constexpr int KEY_DELAY = 2;
@@ -109,7 +112,7 @@ void Menu::layOut() {
     for (const Ref<Command>& item : menuItems) {
         item->isPlaySoundButton = false;
         // Measured in the bold face that draws it: in the plain one a line could reach past the cell.
-        item->subCaption = mFont::tahoma_7b_white.splitFontArray(item->caption, menuW - 10);
+        item->subCaption = mFont::tahoma_7b_white.splitCaption(item->caption, CAPTION_WIDTH, CAPTION_LINES);
     }
     const int rowWidth = menuW * menuItems.size();
     menuTemY = Table<int>(menuItems.size(), canvas.h);

@@ -85,11 +85,7 @@ void paintPlayerRow(mGraphics& g, Rect row, int headIcon, int head, bool isSelec
 }
 
 std::string shorten(mFont font, std::string line, int width) {
-    if (font.getWidth(line) <= width)
-        return line;
-    for (int length = text::length(line); length > 0 && font.getWidth(line + "...") > width;)
-        line = text::substring(line, 0, --length);
-    return line + "...";
+    return font.shorten(std::move(line), width);
 }
 
 void paintNewMark(mGraphics& g, Rect row) {

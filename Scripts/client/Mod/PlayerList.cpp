@@ -80,10 +80,11 @@ Layout layOut() {
     const auto& screen = GameScr::gI();
     const int bottom = screen.yHP > 0 ? screen.yHP : GameCanvas::gI().h;
     Layout layout = layOutFrom(top, bottom);
-    // The map line on a narrow screen, or a line of world chat in the corner, would lie on the title: the list moves
-    // down below it meanwhile.
+    // The map line on a narrow screen, a line of world chat in the corner or the save and reset buttons of the button
+    // edit mode would lie on the title: the list moves down below it meanwhile.
     const int titleRise = Overlay::TITLE_FONT.getHeight();
-    for (const Rect above : {Overlay::mapLineBounds(), screen.info2->worldChatBounds()}) {
+    for (const Rect above :
+         {Overlay::mapLineBounds(), screen.info2->worldChatBounds(), ScreenButtons::gI().editButtonsBounds()}) {
         const Rect titled{layout.frame.x, layout.frame.y - titleRise, layout.frame.w, layout.frame.h + titleRise};
         if (!layout.rows.empty() && above.overlaps(titled))
             layout = layOutFrom(above.bottom() + titleRise, bottom);
@@ -107,6 +108,15 @@ void PlayerList::DrawCharList(mGraphics& g) {
         Overlay::paintListRow(g, layout.band(i), fontOf(layout.rows[i].character), layout.rows[i].line);
     if (!layout.rows.empty())
         Overlay::paintTitledFrame(g, layout.frame, TITLE);
+}
+
+Rect PlayerList::bounds() {
+    const Layout layout = layOut();
+    if (layout.rows.empty())
+        return {};
+    const int titleRise = Overlay::TITLE_FONT.getHeight();
+    // The frame's right and lower edges are drawn just outside it.
+    return {layout.frame.x, layout.frame.y - titleRise, layout.frame.w + 1, layout.frame.h + titleRise + 1};
 }
 
 Ref<Char> PlayerList::characterAt(Point point) {

@@ -14,6 +14,8 @@ class mGraphics;
 namespace PlayerList {
 
 void DrawCharList(mGraphics& g);
+/// What the list covers with its title: empty while it is not shown.
+Rect bounds();
 /// Whose row lies at that point of the screen; null also while the list is not shown.
 Ref<Char> characterAt(Point point);
 

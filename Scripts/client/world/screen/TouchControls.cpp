@@ -261,10 +261,9 @@ void paintModFucButton(mGraphics& g) {
     const ModFunc& hub = ModFunc::GI();
     if (!hub.isEditButton)
         return;
-    constexpr std::string_view NAME = "MenuMod";
     g.setColor(ScreenButtons::gI().isMenuButtonSelected() ? 0xFFFF00 : 0xFF0000);
     g.drawRect(area);
-    mFont::tahoma_7_yellow.drawStringBorder(g, NAME, area.center().x, area.y - 15, mFont::CENTER, mFont::tahoma_7_grey);
+    ScreenButtons::gI().PaintMenuCaption(g);
 }
 
 void paintPlayerMenuButton(mGraphics& g) {

@@ -14,6 +14,8 @@
 #include "client/world/screen/HudImages.h"
 #include "client/world/screen/TouchControls.h"
 
+#include <set>
+
 namespace kav {
 namespace {
 
@@ -89,9 +91,16 @@ TEST_F(ScreenButtonsTest, AtFirstTheyLeaveTheWorldsMiddleAndTheHudFree) {
             for (const Rect fixed : hud)
                 EXPECT_FALSE(i > 0 && button.overlaps(fixed)) << show(button) << show(fixed);
         }
-        // The list of players stands aside, above them.
+        // The list of players stands aside, above them, and still shows more than one of the six.
+        const Rect list = PlayerList::bounds();
         for (const Rect button : ScreenButtons::gI().areas())
-            EXPECT_FALSE(button.overlaps(PlayerList::bounds())) << show(button);
+            EXPECT_FALSE(button.overlaps(list)) << show(button);
+        std::set<Char*> listed;
+        for (int y = list.y; y < list.bottom(); ++y) {
+            if (const Ref<Char> row = PlayerList::characterAt({list.center().x, y}))
+                listed.insert(&*row);
+        }
+        EXPECT_GE(listed.size(), 2u);
     }
 }
 

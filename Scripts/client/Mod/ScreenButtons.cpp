@@ -144,7 +144,8 @@ Rect menuButton() {
     return {screen.xModFuc, screen.yModFuc, screen.imgModFuc->getWidth(), screen.imgModFuc->getHeight()};
 }
 
-/// What the screen keeps in its place while the buttons are being moved: the captions stand clear of it.
+/// What the screen keeps in its place while the buttons are being moved: the captions stand clear of it. Of the list of
+/// players only its first row is among it: painted later, the list gives way to them for the rest.
 Table<Rect> fixedAreas() {
     const auto& canvas = GameCanvas::gI();
     const auto& screen = GameScr::gI();
@@ -153,7 +154,7 @@ Table<Rect> fixedAreas() {
                       menuButton(),
                       Overlay::mapLineBounds(),
                       Overlay::bannerBounds(),
-                      PlayerList::bounds(),
+                      PlayerList::leastBounds(),
                       TabController::gI().buttonBounds(),
                       fireButtonPicture()};
     if (hud::isInfoBarShown() && !hud::isDuelShown())
@@ -491,6 +492,13 @@ Table<ScreenButtons::Caption> ScreenButtons::captions() const {
                       squares[i]);
     }
     return std::move(layout).captions();
+}
+
+Table<Rect> ScreenButtons::coveredAreas() const {
+    Table<Rect> covered = areas();
+    for (const Caption& caption : captions())
+        covered.push_back(caption.box);
+    return covered;
 }
 
 Rect ScreenButtons::editButtonsBounds() const {

@@ -32,6 +32,8 @@ public:
     /// In edit mode, the name and the offset of each shown button, and the menu button's name first, each where it
     /// meets no button, no other caption and nothing that the screen keeps in its place; none otherwise.
     Table<Caption> captions() const;
+    /// What the buttons and their captions cover.
+    Table<Rect> coveredAreas() const;
     /// In edit mode, the menu button's name.
     void PaintMenuCaption(mGraphics& g) const;
     /// The save and reset buttons of the edit mode.

@@ -8,7 +8,6 @@
 #include "client/platform/Image.h"
 #include "client/platform/SoundMn.h"
 #include "client/platform/StaticObj.h"
-#include "client/platform/mFont.h"
 #include "client/platform/mGraphics.h"
 #include "client/ui/ChatPopup.h"
 #include "client/ui/ChatTextField.h"

@@ -347,7 +347,7 @@ TEST_F(AutomationInWorld, ThePhonesButtonsCanBeMovedAndTakeTapsWhereTheyAre) {
     EXPECT_THAT(server.received(Cmd::OPEN_UI_ZONE), IsEmpty());
 
     ScreenButtons::gI().changeStatusEditButton();
-    drag(anchor + Point{-101, 0}, {0, 150});
+    drag(anchor + Point{-52, 0}, {0, 150});
     EXPECT_THAT(*Rms::loadRMSString("PRJ_buttonPositions"),
                 testing::EndsWith(text::format("Zone,{0},{1};MapLeft,-50,10;", 20 - anchor.x, 150 - anchor.y)));
     tap({GameCanvas::gI().hw - 30, 50});

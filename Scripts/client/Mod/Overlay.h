@@ -19,6 +19,8 @@ inline constexpr int FRAME_COLOR = 0x008F19;
 bool isPanelShown();
 /// A screen of its own (a form, a side screen), a panel, the menu, a dialog, a pop-up or the chat bar is up.
 bool isWorldCovered();
+/// What the server's banner at the top covers, its glow included: empty while it is not painted.
+Rect bannerBounds();
 /// Where the map line under the info bar lies, or an empty place while it is not shown.
 Rect mapLineBounds();
 /// The lower edge of the stats block under the info bar, or 0 while it is not shown.

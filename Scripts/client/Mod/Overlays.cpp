@@ -87,26 +87,35 @@ bool isTaken(Rect area) {
     return hud::isDuelShown() || notice.overlaps(area);
 }
 
-void PaintServerTitleBanner(mGraphics& g) {
+constexpr mFont BANNER_FONT = mFont::tahoma_7b_yellow;
+constexpr int BANNER_GLOW = 3;
+
+/// The banner's plate, or an empty place while it is not painted.
+Rect bannerPlate() {
     const auto& canvas = GameCanvas::gI();
     if (canvas.panel->isShow || TileMap::gI().mapID == MAP_WITHOUT_BANNER || canvas.w < 220)
-        return;
-    constexpr mFont FONT = mFont::tahoma_7b_yellow;
-    constexpr int GOLD = 0xFFC43D;
-    constexpr int PULSE_MS = 2400;
-    const int width = FONT.getWidth(serverBannerContent) + 16;
-    const Rect plate{std::max(canvas.hw - width / 2, BANNER_MIN_X), 4, width, FONT.getHeight() + 5};
+        return {};
+    const int width = BANNER_FONT.getWidth(serverBannerContent) + 16;
+    const Rect plate{std::max(canvas.hw - width / 2, BANNER_MIN_X), 4, width, BANNER_FONT.getHeight() + 5};
     // On a narrow screen it would reach under the tab button or past the edge.
     const bool fits = plate.right() < canvas.w && !TabController::gI().buttonBounds().overlaps(plate);
-    if (!fits || isTaken(plate))
+    return fits && !isTaken(plate) ? plate : Rect{};
+}
+
+void PaintServerTitleBanner(mGraphics& g) {
+    const Rect plate = bannerPlate();
+    if (plate.empty())
         return;
+    constexpr mFont FONT = BANNER_FONT;
+    constexpr int GOLD = 0xFFC43D;
+    constexpr int PULSE_MS = 2400;
     const float phase = static_cast<float>(mSystem::currentTimeMillis() % PULSE_MS) / PULSE_MS;
 
     const auto fill = [&](Rect area, int color, float alpha) {
         g.setColor(color, alpha);
         g.fillRect(area.x, area.y, area.w, area.h, area.h / 2);
     };
-    fill(plate.grown(3), GOLD, 0.1F + 0.5F * std::abs(phase - 0.5F));
+    fill(plate.grown(BANNER_GLOW), GOLD, 0.1F + 0.5F * std::abs(phase - 0.5F));
     fill(plate.grown(1), GOLD, 1);
     fill(plate, 0x33283B, 1);
     FONT.drawString(g, serverBannerContent, plate.center().x + 1, plate.y + 2, mFont::CENTER);
@@ -216,6 +225,11 @@ void paintLinesToBosses(mGraphics& g, const Char& me) {
 }
 
 } // namespace
+
+Rect Overlay::bannerBounds() {
+    const Rect plate = bannerPlate();
+    return plate.empty() ? plate : plate.grown(BANNER_GLOW);
+}
 
 Rect Overlay::mapLineBounds() {
     constexpr mFont FONT = mFont::tahoma_7_white;

@@ -51,12 +51,17 @@ mFont fontOf(const Ref<Char>& c) {
     return c->cTypePk == Char::PK_TUDO ? mFont::tahoma_7_red : mFont::tahoma_7_white;
 }
 
-Layout layOutFrom(int top, int bottom) {
+/// Over the screen's bottom the list leaves this much free.
+constexpr int BOTTOM_MARGIN = 30;
+/// The frame's padding below its rows and its lower edge.
+constexpr int FRAME_FOOT = 5;
+
+Layout layOutFrom(int top, int bottom, int margin = BOTTOM_MARGIN) {
     const mFont font = mFont::tahoma_7_white;
     const auto& screen = GameScr::gI();
 
     Layout layout{.pitch = font.getHeight() + 1};
-    const int room = std::clamp((bottom - top - 30) / layout.pitch, 1, MAX_ROWS);
+    const int room = std::clamp((bottom - top - margin) / layout.pitch, 1, MAX_ROWS);
     int width = Overlay::TITLE_FONT.getWidth(TITLE) + 24;
     for (const auto& c : screen.vCharInMap) {
         if (layout.rows.size() == room)
@@ -70,7 +75,14 @@ Layout layOutFrom(int top, int bottom) {
     return layout;
 }
 
-Layout layOut() {
+/// The HUD's HP bar, or else the screen's bottom.
+int listBottom() {
+    const int potion = GameScr::gI().yHP;
+    return potion > 0 ? potion : GameCanvas::gI().h;
+}
+
+/// Before it gives way to the buttons.
+Layout placedLayout() {
     const auto& hub = ModFunc::GI();
     if (!hub.showCharsInMap || Overlay::isWorldCovered() || InfoDlg::gI().isShow)
         return {};
@@ -78,25 +90,44 @@ Layout layOut() {
     const int notices = hub.notifBoss ? BossNotices::gI().bossNotif.size() : 0;
     const int top = notices > 0 ? notices * mFont::tahoma_7_white.getHeight() + 66 : 45;
     const auto& screen = GameScr::gI();
-    const int bottom = screen.yHP > 0 ? screen.yHP : GameCanvas::gI().h;
+    const int bottom = listBottom();
     Layout layout = layOutFrom(top, bottom);
-    // The map line on a narrow screen, or a line of world chat in the corner, would lie on the title: the list moves
-    // down below it meanwhile.
+    // The map line on a narrow screen, a line of world chat in the corner or the save and reset buttons of the button
+    // edit mode would lie on the title: the list moves down below it meanwhile.
     const int titleRise = Overlay::TITLE_FONT.getHeight();
-    for (const Rect above : {Overlay::mapLineBounds(), screen.info2->worldChatBounds()}) {
+    for (const Rect above :
+         {Overlay::mapLineBounds(), screen.info2->worldChatBounds(), ScreenButtons::gI().editButtonsBounds()}) {
         const Rect titled{layout.frame.x, layout.frame.y - titleRise, layout.frame.w, layout.frame.h + titleRise};
         if (!layout.rows.empty() && above.overlaps(titled))
             layout = layOutFrom(above.bottom() + titleRise, bottom);
     }
-    // Nor may a long list reach down onto the stick's buttons at the right.
+    return layout;
+}
+
+Layout layOut() {
+    Layout layout = placedLayout();
+    if (layout.rows.empty())
+        return layout;
+    const int bottom = listBottom();
+    // Nor may a long list reach down onto the stick's buttons at the right, or onto their captions while they are
+    // being moved: it ends just above them.
     int clearBottom = bottom;
-    for (const Rect button : ScreenButtons::gI().areas()) {
-        if (button.overlaps(layout.frame))
+    for (const Rect button : ScreenButtons::gI().coveredAreas()) {
+        if (button.overlaps(layout.frame.grown(1)))
             clearBottom = std::min(clearBottom, button.y);
     }
     if (clearBottom < bottom)
-        layout = layOutFrom(layout.frame.y, clearBottom);
+        layout = layOutFrom(layout.frame.y, clearBottom, FRAME_FOOT);
     return layout;
+}
+
+/// What a layout covers with its title.
+Rect titledBounds(const Layout& layout) {
+    if (layout.rows.empty())
+        return {};
+    const int titleRise = Overlay::TITLE_FONT.getHeight();
+    // The frame's right and lower edges are drawn just outside it.
+    return {layout.frame.x, layout.frame.y - titleRise, layout.frame.w + 1, layout.frame.h + titleRise + 1};
 }
 
 } // namespace
@@ -107,6 +138,15 @@ void PlayerList::DrawCharList(mGraphics& g) {
         Overlay::paintListRow(g, layout.band(i), fontOf(layout.rows[i].character), layout.rows[i].line);
     if (!layout.rows.empty())
         Overlay::paintTitledFrame(g, layout.frame, TITLE);
+}
+
+Rect PlayerList::bounds() {
+    return titledBounds(layOut());
+}
+
+Rect PlayerList::leastBounds() {
+    const Layout placed = placedLayout();
+    return placed.rows.empty() ? Rect{} : titledBounds(layOutFrom(placed.frame.y, placed.frame.y, FRAME_FOOT));
 }
 
 Ref<Char> PlayerList::characterAt(Point point) {

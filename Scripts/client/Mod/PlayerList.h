@@ -14,6 +14,10 @@ class mGraphics;
 namespace PlayerList {
 
 void DrawCharList(mGraphics& g);
+/// What the list covers with its title: empty while it is not shown.
+Rect bounds();
+/// What it covers at the least, with one row, however much it gives way to the buttons.
+Rect leastBounds();
 /// Whose row lies at that point of the screen; null also while the list is not shown.
 Ref<Char> characterAt(Point point);
 

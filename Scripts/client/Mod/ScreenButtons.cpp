@@ -3,18 +3,23 @@
 #include "client/Mod/ModFunc.h"
 #include "client/Mod/Overlay.h"
 #include "client/Mod/Play.h"
+#include "client/Mod/PlayerList.h"
 #include "client/Mod/XMAP/ManualXmap.h"
 #include "client/frame/GameCanvas.h"
+#include "client/frame/TabController.h"
 #include "client/platform/Client.h"
 #include "client/platform/Image.h"
 #include "client/platform/Rms.h"
 #include "client/platform/Text.h"
 #include "client/platform/mFont.h"
 #include "client/platform/mGraphics.h"
+#include "client/ui/Command.h"
 #include "client/ui/panel/Panel.h"
 #include "client/world/character/Char.h"
 #include "client/world/screen/GameScr.h"
 #include "client/world/screen/Hud.h"
+#include "client/world/screen/HudImages.h"
+#include "client/world/screen/TouchControls.h"
 #include "client/world/side/MoneyCharge.h"
 
 namespace kav {
@@ -37,8 +42,12 @@ constexpr int YELLOW = 0xFFFF00;
 struct ButtonKind {
     std::string_view name;
     Point home;
-    /// In two rows above the skill bar, for a screen with no room beside it.
-    Point narrowHome;
+    /// For a screen with no room beside the skill bar, where they leave the world's middle free. Lying: three columns
+    /// of two at the right edge, the last above the focus and fire buttons and the others above the potion and the end
+    /// of the skill bar. Standing: one column above the focus and fire buttons,
+    /// a little closer, so that the list of players has room above it.
+    Point lyingHome;
+    Point standingHome;
     Ref<Image> GameScr::* picture;
     Ref<Image> GameScr::* pressedPicture;
     void (*tap)();
@@ -47,27 +56,31 @@ struct ButtonKind {
 constexpr ButtonKind KINDS[] = {
     {"MapRight",
      {-21, -26},
-     {-21, -36},
+     {20, -56},
+     {20, -122},
      &GameScr::imgNextRight,
      &GameScr::imgNextRightF,
      [] { ManualXmap::LoadMap(Side::Right); }},
-    {"Fusion", {-21, 16}, {-21, 0}, &GameScr::imgBongTai, &GameScr::imgBongTai2, ModFunc::BongTai},
+    {"Fusion", {-21, 16}, {20, -20}, {20, -20}, &GameScr::imgBongTai, &GameScr::imgBongTai2, ModFunc::BongTai},
     {"MapCenter",
      {-66, -26},
-     {-61, -36},
+     {-16, -36},
+     {20, -156},
      &GameScr::imgNextCenter,
      &GameScr::imgNextCenterF,
      [] { ManualXmap::LoadMap(Side::Center); }},
-    {"Capsule", {-66, 16}, {-61, 0}, &GameScr::imgCapsule, &GameScr::imgCapsule2, ModFunc::Capsule},
+    {"Capsule", {-66, 16}, {-16, 0}, {20, -54}, &GameScr::imgCapsule, &GameScr::imgCapsule2, ModFunc::Capsule},
     {"Zone",
      {-66, 62},
-     {-101, 0},
+     {-52, 0},
+     {20, -88},
      &GameScr::imgChangeZone,
      &GameScr::imgChangeZone2,
      [] { ModFunc::GI().ChangeZone(); }},
     {"MapLeft",
      {-106, 26},
-     {-101, -36},
+     {-52, -36},
+     {20, -190},
      &GameScr::imgNextLeft,
      &GameScr::imgNextLeftF,
      [] { ManualXmap::LoadMap(Side::Left); }},
@@ -123,13 +136,175 @@ bool areButtonsShown() {
     return ModFunc::GI().isShowButton && screen.isAnalog != 0 && !screen.isNotPaintTouchControl() && isUncovered();
 }
 
+/// Where the menu button stands, whether or not the info bar is shown.
+Rect menuButton() {
+    if (const Rect shown = menuButtonArea(); !shown.empty())
+        return shown;
+    const auto& screen = GameScr::gI();
+    return {screen.xModFuc, screen.yModFuc, screen.imgModFuc->getWidth(), screen.imgModFuc->getHeight()};
+}
+
+/// What the screen keeps in its place while the buttons are being moved: the captions stand clear of it. Of the list of
+/// players only its first row is among it: painted later, the list gives way to them for the rest.
+Table<Rect> fixedAreas() {
+    const auto& canvas = GameCanvas::gI();
+    const auto& screen = GameScr::gI();
+    Table<Rect> areas{saveBox(),
+                      resetBox(),
+                      menuButton(),
+                      Overlay::mapLineBounds(),
+                      Overlay::bannerBounds(),
+                      PlayerList::leastBounds(),
+                      TabController::gI().buttonBounds(),
+                      fireButtonPicture()};
+    if (hud::isInfoBarShown() && !hud::isDuelShown())
+        areas.push_back({0, 0, HudImages::gI().imgPanel->getWidth(), HudImages::gI().imgPanel->getHeight()});
+    if (const Ref<Command>& menu = screen.cmdMenu; menu && menu->img)
+        areas.push_back({menu->x, menu->y, menu->img->getWidth(), menu->img->getHeight()});
+    if (hud::isSkillBarShown()) {
+        for (int slot = 0; slot < GameScr::numSkill; ++slot) {
+            if (screen.shownSkills()[slot])
+                areas.push_back(hud::skillButton(slot));
+        }
+        areas.push_back(hud::potionButton());
+    }
+    if (canvas.isTouch) {
+        areas.push_back({screen.xC, screen.yC, 34, 34});
+        if (screen.isAnalog != 0) {
+            areas.push_back({screen.xTG, screen.yTG, 34, 34});
+            areas.push_back(screen.gamePad.restingArea());
+        }
+    }
+    return areas;
+}
+
+constexpr mFont CAPTION_FONT = mFont::tahoma_7_yellow;
+constexpr std::string_view MENU_BUTTON_NAME = "MenuMod";
+/// A caption's usual place: a button's name above its centre and its offset below, the menu button's name above it.
+constexpr int NAME_RISE = 30;
+constexpr int OFFSET_DROP = 18;
+constexpr int MENU_NAME_RISE = 15;
+
+/// What a line covers with its border, from the middle of its top.
+Rect lineBox(std::string_view line, Point topMiddle) {
+    const int width = CAPTION_FONT.getWidth(line);
+    return Rect{topMiddle.x - width / 2, topMiddle.y, width, CAPTION_FONT.getHeight()}.grown(1);
+}
+
+/// The height of a caption's line, with its border.
+int linePitch() {
+    return lineBox("", {}).h;
+}
+
+Table<Rect> stacked(const Table<std::string>& lines, Point topMiddle) {
+    Table<Rect> boxes;
+    for (const std::string& line : lines) {
+        boxes.push_back(lineBox(line, topMiddle));
+        topMiddle.y += linePitch();
+    }
+    return boxes;
+}
+
+struct Place {
+    Table<Rect> boxes;
+    bool isOverButton = false;
+};
+
+/// The places to try for a caption after its own, nearest first: stacked above, below, left and right of its button,
+/// then a line farther out, and last over the button itself. Above, below and over the button, a place may also slide
+/// sideways by up to half its width.
+Table<Place> placesBeside(const Table<std::string>& lines, Rect button) {
+    const int step = linePitch();
+    const int height = step * lines.size();
+    int width = 0;
+    for (const std::string& line : lines)
+        width = std::max(width, lineBox(line, {}).w);
+    const int top = button.center().y - height / 2;
+
+    Table<Place> places;
+    const auto slid = [&](Point topMiddle, bool isOverButton) {
+        for (int shift = 0; shift <= width / 2; ++shift) {
+            places.push_back({stacked(lines, topMiddle + Point{-shift, 0}), isOverButton});
+            if (shift > 0)
+                places.push_back({stacked(lines, topMiddle + Point{shift, 0}), isOverButton});
+        }
+    };
+    for (const int gap : {2, 2 + step}) {
+        slid({button.center().x, button.y - gap - height}, false);
+        slid({button.center().x, button.bottom() + gap}, false);
+        places.push_back({stacked(lines, {button.x - gap - width / 2, top})});
+        places.push_back({stacked(lines, {button.right() + gap + width / 2, top})});
+    }
+    slid({button.center().x, top}, true);
+    return places;
+}
+
+/// Sets the captions one after another, each clear of what the screen keeps in its place and of those before it.
+class CaptionLayout {
+public:
+    using Caption = ScreenButtons::Caption;
+
+    explicit CaptionLayout(Table<Rect> taken) : taken_(std::move(taken)) {
+        const auto& canvas = GameCanvas::gI();
+        screen_ = {0, 0, canvas.w, canvas.h};
+    }
+
+    /// A caption keeps its usual place where that meets nothing; else it takes the nearest place that does, and at
+    /// worst lies over its own button, where it covers least of the others.
+    void settle(const Table<std::string>& lines, const Table<Rect>& usual, Rect button) {
+        Table<Rect> chosen = usual;
+        if (covered(usual, {}) != 0) {
+            std::optional<int> least;
+            for (const Place& place : placesBeside(lines, button)) {
+                const int area = covered(place.boxes, place.isOverButton ? std::optional(button) : std::nullopt);
+                if (area == 0) {
+                    chosen = place.boxes;
+                    break;
+                }
+                if (place.isOverButton && area > 0 && (!least || area < *least)) {
+                    least = area;
+                    chosen = place.boxes;
+                }
+            }
+        }
+        for (int i = 0; i < lines.size(); ++i) {
+            captions_.push_back({lines[i], chosen[i]});
+            taken_.push_back(chosen[i]);
+        }
+    }
+
+    Table<Caption> captions() && { return std::move(captions_); }
+
+private:
+    /// How much of the others the boxes cover, or -1 where they leave the screen.
+    int covered(const Table<Rect>& boxes, std::optional<Rect> allowed) const {
+        int area = 0;
+        for (const Rect box : boxes) {
+            if (box.intersection(screen_) != box)
+                return -1;
+            for (const Rect other : taken_) {
+                if (other.overlaps(box) && other != allowed)
+                    area += other.intersection(box).w * other.intersection(box).h;
+            }
+        }
+        return area;
+    }
+
+    Rect screen_;
+    Table<Rect> taken_;
+    Table<Caption> captions_;
+};
+
 } // namespace
 
 Point ScreenButtons::Button::offset() const {
     if (placed)
         return *placed;
     const ButtonKind& kind = *kindOf(name);
-    return fitsBesideSkillBar() ? kind.home : kind.narrowHome;
+    if (fitsBesideSkillBar())
+        return kind.home;
+    const auto& canvas = GameCanvas::gI();
+    return canvas.h > canvas.w ? kind.standingHome : kind.lyingHome;
 }
 
 ScreenButtons& ScreenButtons::gI() {
@@ -181,8 +356,9 @@ void ScreenButtons::SaveButtonPositions() const {
 void ScreenButtons::changeStatusEditButton() {
     const bool isOn = ModFunc::GI().isEditButton ^= true;
     drag_.reset();
+    // The whole panel goes, not only the settings list from which this may come, or it would hide the save button.
     if (isOn)
-        GameCanvas::gI().panel->hide();
+        GameCanvas::gI().panel->hideThen(nullptr);
     Rms::saveRMSInt(EDIT_RECORD, isOn ? 1 : 0);
     Play::notify(isOn ? "Đã bật chế độ chỉnh sửa nút (Kéo nút để chỉnh vị trí)" : "Đã tắt chế độ chỉnh sửa nút");
 }
@@ -274,17 +450,62 @@ void ScreenButtons::PaintButton(mGraphics& g) const {
                 screen.*(isPressed && screen.*kind->pressedPicture ? kind->pressedPicture : kind->picture);
             g.drawImage(picture, centre.x, centre.y, mGraphics::HCENTER | mGraphics::VCENTER);
         }
-        if (!ModFunc::GI().isEditButton)
-            continue;
-        g.setColor(drag_ && drag_->button == i ? RED : YELLOW);
-        g.drawRect(squareAround(offset, TAP_REACH));
-        const auto label = [&](std::string_view line, int dy) {
-            mFont::tahoma_7_yellow.drawStringBorder(g, line, centre.x, centre.y + dy, mFont::CENTER,
-                                                    mFont::tahoma_7_grey);
-        };
-        label(name, -30);
-        label(text::format("({0},{1})", offset.x, offset.y), 18);
+        if (ModFunc::GI().isEditButton) {
+            g.setColor(drag_ && drag_->button == i ? RED : YELLOW);
+            g.drawRect(squareAround(offset, TAP_REACH));
+        }
     }
+    const Table<Caption> lines = captions();
+    for (int i = 1; i < lines.size(); ++i)
+        paintCaption(g, lines[i]);
+}
+
+void ScreenButtons::PaintMenuCaption(mGraphics& g) const {
+    if (const Table<Caption> lines = captions(); !lines.empty())
+        paintCaption(g, lines[0]);
+}
+
+void ScreenButtons::paintCaption(mGraphics& g, const Caption& caption) {
+    CAPTION_FONT.drawStringBorder(g, caption.line, caption.box.center().x, caption.box.y + 1, mFont::CENTER,
+                                  mFont::tahoma_7_grey);
+}
+
+Table<ScreenButtons::Caption> ScreenButtons::captions() const {
+    if (!ModFunc::GI().isEditButton)
+        return {};
+    Table<Rect> taken = fixedAreas();
+    const Table<Rect> squares = areas();
+    for (const Rect square : squares)
+        taken.push_back(square);
+    CaptionLayout layout(std::move(taken));
+
+    const Rect menu = menuButton();
+    layout.settle({std::string(MENU_BUTTON_NAME)},
+                  {lineBox(MENU_BUTTON_NAME, {menu.center().x, menu.y - MENU_NAME_RISE})}, menu);
+    for (int i = 0; i < squares.size(); ++i) {
+        const std::string& name = buttonPositions[i].name;
+        const Point offset = buttonPositions[i].offset();
+        const Point centre = squares[i].center();
+        const std::string numbers = text::format("({0},{1})", offset.x, offset.y);
+        layout.settle({name, numbers},
+                      {lineBox(name, centre - Point{0, NAME_RISE}), lineBox(numbers, centre + Point{0, OFFSET_DROP})},
+                      squares[i]);
+    }
+    return std::move(layout).captions();
+}
+
+Table<Rect> ScreenButtons::coveredAreas() const {
+    Table<Rect> covered = areas();
+    for (const Caption& caption : captions())
+        covered.push_back(caption.box);
+    return covered;
+}
+
+Rect ScreenButtons::editButtonsBounds() const {
+    if (!ModFunc::GI().isEditButton)
+        return {};
+    const Rect save = saveBox();
+    return {save.x, save.y, resetBox().right() - save.x, save.h};
 }
 
 void ScreenButtons::PaintEditButton(mGraphics& g) const {

@@ -20,11 +20,26 @@ public:
     void changeStatusEditButton();
     void UpdateTouch();
 
+    /// A line of the edit mode's captions, and what it covers with its border.
+    struct Caption {
+        std::string line;
+        Rect box;
+    };
+
     void PaintButton(mGraphics& g) const;
     /// Where the shown buttons take taps; none while they are hidden.
     Table<Rect> areas() const;
+    /// In edit mode, the name and the offset of each shown button, and the menu button's name first, each where it
+    /// meets no button, no other caption and nothing that the screen keeps in its place; none otherwise.
+    Table<Caption> captions() const;
+    /// What the buttons and their captions cover.
+    Table<Rect> coveredAreas() const;
+    /// In edit mode, the menu button's name.
+    void PaintMenuCaption(mGraphics& g) const;
     /// The save and reset buttons of the edit mode.
     void PaintEditButton(mGraphics& g) const;
+    /// What they cover: empty while the edit mode is off.
+    Rect editButtonsBounds() const;
     bool isMenuButtonSelected() const { return drag_ && drag_->button == MENU_BUTTON; }
 
 private:
@@ -44,6 +59,7 @@ private:
         Point grip;
     };
 
+    static void paintCaption(mGraphics& g, const Caption& caption);
     void InitButtonPositions();
     void SaveButtonPositions() const;
     void updateTaps() const;

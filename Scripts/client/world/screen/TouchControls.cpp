@@ -8,7 +8,6 @@
 #include "client/platform/Image.h"
 #include "client/platform/SoundMn.h"
 #include "client/platform/StaticObj.h"
-#include "client/platform/mFont.h"
 #include "client/platform/mGraphics.h"
 #include "client/ui/ChatPopup.h"
 #include "client/ui/ChatTextField.h"
@@ -261,10 +260,9 @@ void paintModFucButton(mGraphics& g) {
     const ModFunc& hub = ModFunc::GI();
     if (!hub.isEditButton)
         return;
-    constexpr std::string_view NAME = "MenuMod";
     g.setColor(ScreenButtons::gI().isMenuButtonSelected() ? 0xFFFF00 : 0xFF0000);
     g.drawRect(area);
-    mFont::tahoma_7_yellow.drawStringBorder(g, NAME, area.center().x, area.y - 15, mFont::CENTER, mFont::tahoma_7_grey);
+    ScreenButtons::gI().PaintMenuCaption(g);
 }
 
 void paintPlayerMenuButton(mGraphics& g) {

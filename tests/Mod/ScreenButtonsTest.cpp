@@ -1,0 +1,180 @@
+// The automation's buttons beside the stick, where they stand at first and while the player moves them.
+#include "Mod/AutomationTest.h"
+
+#include "client/Mod/ModSettings.h"
+#include "client/Mod/Overlay.h"
+#include "client/Mod/PlayerList.h"
+#include "client/Mod/ScreenButtons.h"
+#include "client/frame/TabController.h"
+#include "client/platform/Image.h"
+#include "client/platform/Rms.h"
+#include "client/platform/Text.h"
+#include "client/ui/panel/Panel.h"
+#include "client/world/screen/Hud.h"
+#include "client/world/screen/HudImages.h"
+#include "client/world/screen/TouchControls.h"
+
+#include <set>
+
+namespace kav {
+namespace {
+
+class ScreenButtonsTest : public AutomationInWorld {
+protected:
+    /// In game on an empty map, with six figures standing across the screen, so that the list of players is shown.
+    void playAs(const RigOptions& device) {
+        startAs(device);
+        world.enterGame(0, [](sandbox::Player& player) { player.place.map = LocalSandbox::EMPTY_MAP; });
+        step(20);
+        const auto& canvas = GameCanvas::gI();
+        for (int id = 20; id < 26; ++id) {
+            const sandbox::Packet packet =
+                sandbox::appearancePacket({.id = id,
+                                           .name = text::concat("Lan", id),
+                                           .look = {30, 1, 2},
+                                           .at = {GameScr::gI().cmx + canvas.w * (id - 19) / 7, me().cy}});
+            server.send(packet.command(), packet.bytes());
+        }
+        step(10);
+    }
+
+    static Point anchor() { return {GameScr::gI().xTG, GameScr::gI().yTG}; }
+
+    /// What the screen shows in its fixed places, the buttons among them.
+    static std::vector<Rect> hudAreas() {
+        const auto& screen = GameScr::gI();
+        const Command& menu = *screen.cmdMenu;
+        std::vector<Rect> areas{hud::potionButton(),
+                                fireButtonPicture(),
+                                {screen.xTG, screen.yTG, 34, 34},
+                                {screen.xC, screen.yC, 34, 34},
+                                TabController::gI().buttonBounds(),
+                                {menu.x, menu.y, menu.img->getWidth(), menu.img->getHeight()},
+                                Overlay::mapLineBounds(),
+                                Overlay::bannerBounds(),
+                                {0, 0, HudImages::gI().imgPanel->getWidth(), HudImages::gI().imgPanel->getHeight()}};
+        if (screen.isAnalog != 0)
+            areas.push_back(screen.gamePad.restingArea());
+        for (int slot = 0; slot < GameScr::numSkill; ++slot) {
+            if (screen.shownSkills()[slot])
+                areas.push_back(hud::skillButton(slot));
+        }
+        return areas;
+    }
+
+    static std::string show(Rect r) { return text::format("({0},{1} {2}x{3})", r.x, r.y, r.w, r.h); }
+};
+
+const FixedTable DEVICES{phone(), phone({800, 480}), smallWindow(), phone({720, 1280})};
+
+TEST_F(ScreenButtonsTest, AtFirstTheyLeaveTheWorldsMiddleAndTheHudFree) {
+    for (const RigOptions& device : DEVICES) {
+        playAs(device);
+        const auto& canvas = GameCanvas::gI();
+        SCOPED_TRACE(text::format("{0} x {1}", canvas.w, canvas.h));
+        ASSERT_FALSE(PlayerList::bounds().empty());
+
+        std::vector<Rect> buttons{menuButtonArea()};
+        for (const Rect button : ScreenButtons::gI().areas())
+            buttons.push_back(button);
+        ASSERT_EQ(buttons.size(), GameScr::gI().isAnalog != 0 ? 7u : 1u);
+
+        // Where the own character and those about it stand.
+        const Rect middle{canvas.w * 3 / 10, canvas.h / 4, canvas.w * 2 / 5, canvas.h / 2};
+        const std::vector<Rect> hud = hudAreas();
+        for (int i = 0; i < std::ssize(buttons); ++i) {
+            const Rect button = buttons[i];
+            EXPECT_EQ(button.intersection({0, 0, canvas.w, canvas.h}), button) << show(button);
+            EXPECT_FALSE(button.overlaps(middle)) << show(button);
+            for (int j = i + 1; j < std::ssize(buttons); ++j)
+                EXPECT_FALSE(button.overlaps(buttons[j])) << show(button) << show(buttons[j]);
+            for (const Rect fixed : hud)
+                EXPECT_FALSE(i > 0 && button.overlaps(fixed)) << show(button) << show(fixed);
+        }
+        // The list of players stands aside, above them, and still shows more than one of the six.
+        const Rect list = PlayerList::bounds();
+        for (const Rect button : ScreenButtons::gI().areas())
+            EXPECT_FALSE(button.overlaps(list)) << show(button);
+        std::set<Char*> listed;
+        for (int y = list.y; y < list.bottom(); ++y) {
+            if (const Ref<Char> row = PlayerList::characterAt({list.center().x, y}))
+                listed.insert(&*row);
+        }
+        EXPECT_GE(listed.size(), 2u);
+    }
+}
+
+TEST_F(ScreenButtonsTest, InEditModeEveryNameAndOffsetCanBeRead) {
+    for (const RigOptions& device : DEVICES) {
+        playAs(device);
+        const auto& canvas = GameCanvas::gI();
+        SCOPED_TRACE(text::format("{0} x {1}", canvas.w, canvas.h));
+        chat("cn");
+        step(10);
+        const Table<ScreenButtons::Caption> captions = ScreenButtons::gI().captions();
+        const Table<Rect> squares = ScreenButtons::gI().areas();
+        ASSERT_EQ(captions.size(), 1 + 2 * squares.size());
+        EXPECT_EQ(captions[0].line, "MenuMod");
+        if (!squares.empty()) {
+            EXPECT_EQ(captions[1].line, "MapRight");
+            EXPECT_EQ(captions[2].line, text::format("({0},{1})", squares[0].center().x - anchor().x,
+                                                     squares[0].center().y - anchor().y));
+        }
+
+        const Rect menu = menuButtonArea();
+        std::vector<Rect> others = hudAreas();
+        std::erase(others, Overlay::bannerBounds()); // Its glow may be touched.
+        for (const Rect fixed : {PlayerList::bounds(), Rect{canvas.w / 2 - 65, 40, 130, 24}})
+            others.push_back(fixed);
+        for (int i = 0; i < captions.size(); ++i) {
+            const Rect box = captions[i].box;
+            const Rect own = i == 0 ? menu : squares[(i - 1) / 2];
+            SCOPED_TRACE(captions[i].line + show(box));
+            EXPECT_EQ(box.intersection({0, 0, canvas.w, canvas.h}), box);
+            for (int j = i + 1; j < captions.size(); ++j)
+                EXPECT_FALSE(box.overlaps(captions[j].box)) << captions[j].line;
+            for (const Rect button : squares)
+                EXPECT_FALSE(button != own && box.overlaps(button)) << show(button);
+            for (const Rect fixed : others)
+                EXPECT_FALSE(fixed != own && box.overlaps(fixed)) << show(fixed);
+        }
+    }
+}
+
+TEST_F(ScreenButtonsTest, ASavedLayoutStaysAsSaved) {
+    playAs(phone());
+    // Where the earlier defaults put them, as a layout saved then holds them.
+    const std::string saved =
+        "MapRight,-21,-36;Fusion,-21,0;MapCenter,-61,-36;Capsule,-61,0;Zone,-101,0;MapLeft,-101,-36;";
+    Rms::saveRMSString("PRJ_buttonPositions", saved);
+    Rms::saveRMSString("PRJ_modFucPos", "200,50");
+    restart();
+    world.enterGame(0, [](sandbox::Player& player) { player.place.map = LocalSandbox::EMPTY_MAP; });
+    step(20);
+
+    const FixedTable<Point, 6> offsets{{{-21, -36}, {-21, 0}, {-61, -36}, {-61, 0}, {-101, 0}, {-101, -36}}};
+    const Table<Rect> squares = ScreenButtons::gI().areas();
+    ASSERT_EQ(squares.size(), 6);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(squares[i].center(), anchor() + offsets[i]);
+    EXPECT_EQ(Point(GameScr::gI().xModFuc, GameScr::gI().yModFuc), Point(200, 50));
+    EXPECT_EQ(Rms::loadRMSString("PRJ_buttonPositions"), saved);
+}
+
+TEST_F(ScreenButtonsTest, TurningTheEditModeOnFromTheSettingsListClosesThePanel) {
+    playAs(phone());
+    hub().OpenMenuMod();
+    const Ref<Panel> panel = GameCanvas::gI().panel;
+    ASSERT_TRUE(stepUntil([&] { return panel->isShow && panel->timeShow == 0; }));
+    const Table<std::string> rows = ModSettings::rowTexts();
+    const int row = std::ranges::find(rows, "[  ]   Chỉnh Sửa Nút") - rows.begin();
+    ASSERT_LT(row, rows.size());
+
+    ModSettings::DoFireModFunc(row);
+    EXPECT_TRUE(hub().isEditButton);
+    EXPECT_TRUE(stepUntil([&] { return !panel->isShow; }, 50));
+    EXPECT_EQ(panel->type, Panel::TYPE_MODFUNC) << "it slid out from where it was, without stepping back";
+}
+
+} // namespace
+} // namespace kav

@@ -51,6 +51,16 @@ struct Rect {
         const int farY = bottom() < other.bottom() ? bottom() : other.bottom();
         return farX > left && farY > top ? Rect{left, top, farX - left, farY - top} : Rect{left, top, 0, 0};
     }
+    /// The smallest rectangle that holds both; an empty one adds nothing.
+    constexpr Rect united(Rect other) const {
+        if (empty() || other.empty())
+            return empty() ? other : *this;
+        const int left = x < other.x ? x : other.x;
+        const int top = y < other.y ? y : other.y;
+        const int farX = right() > other.right() ? right() : other.right();
+        const int farY = bottom() > other.bottom() ? bottom() : other.bottom();
+        return {left, top, farX - left, farY - top};
+    }
     /// Whether the two share some area: rectangles that only touch, and empty ones, do not.
     constexpr bool overlaps(Rect other) const { return !intersection(other).empty(); }
 

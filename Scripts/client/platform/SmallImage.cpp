@@ -166,6 +166,15 @@ void SmallImage::drawSmallImage(mGraphics& g, int id, int x, int y, int transfor
     }
 }
 
+Size SmallImage::sizeOf(int id) {
+    const SmallImage& store = gI();
+    if (const AtlasRow* row = atlasRowOf(store, id, ATLAS_COUNT))
+        return row->area.size();
+    const Small* entry = store.imgNew.has(id) ? store.imgNew[id].get() : nullptr;
+    return entry && entry->img && entry->img != store.imgEmpty ? Size{entry->img->getWidth(), entry->img->getHeight()}
+                                                               : Size{};
+}
+
 void SmallImage::drawSmallImage(mGraphics& g, int id, int f, int x, int y, int w, int h, int transform, int anchor) {
     const SmallImage& store = gI();
     if (awaitsAtlasTable(store))

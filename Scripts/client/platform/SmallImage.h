@@ -61,6 +61,9 @@ public:
     /// Frame f, of w x h, of an icon that is a strip.
     static void drawSmallImage(mGraphics& g, int id, int f, int x, int y, int w, int h, int transform, int anchor);
 
+    /// The size that `drawSmallImage` paints the icon at: empty while it is not loaded.
+    static Size sizeOf(int id);
+
     /// The age sweep.
     static void update();
 

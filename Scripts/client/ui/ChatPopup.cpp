@@ -4,6 +4,7 @@
 #include "client/frame/GameMidlet.h"
 #include "client/frame/Main.h"
 #include "client/platform/Client.h"
+#include "client/platform/SmallImage.h"
 #include "client/platform/SoundMn.h"
 #include "client/platform/Text.h"
 #include "client/platform/mFont.h"
@@ -13,6 +14,7 @@
 #include "client/ui/mResources.h"
 #include "client/world/monsters/Npc.h"
 #include "client/world/screen/GameScr.h"
+#include "client/world/screen/Hud.h"
 
 #include <algorithm>
 
@@ -21,6 +23,8 @@ namespace kav {
 namespace {
 
 constexpr int PAGE_BUTTON_DELAY = 10;
+/// A box with one line.
+constexpr int MIN_HEIGHT = ChatPopup::LINE_HEIGHT + 25;
 /// The steps that a notice still stays once a box has cut it short.
 constexpr int SHORT_STAY = 10;
 
@@ -201,6 +205,7 @@ void ChatPopup::place() {
         placeAboveButtons();
     else
         standOn(canvas.h - 5, 0);
+    letLinesScroll();
 }
 
 void ChatPopup::placeAboveButtons() {
@@ -211,6 +216,24 @@ void ChatPopup::standOn(int bottom, int textLift) {
     cx = GameCanvas::gI().w / 2 - sayWidth / 2 - 1;
     cy = bottom - ch;
     strY = textLift;
+    // A box too tall for its place stays inside the screen and below the HUD's bars, with its speaker's portrait.
+    const Rect bars = hud::barsArea();
+    const bool meetsBars = bars.overlaps({cx, bars.y, sayWidth + 2, bars.h});
+    const int top = (meetsBars ? bars.bottom() : 0) + 1 + (c ? SmallImage::sizeOf(c->avatar).h : 0);
+    if (cy < top && bottom - top >= MIN_HEIGHT) {
+        ch = bottom - top;
+        cy = top;
+    }
+}
+
+// The server's box scrolls by its own scroller; in any other, the lines that the box has no room for scroll.
+void ChatPopup::letLinesScroll() {
+    const auto& boxes = shared();
+    if (boxes.scr && boxes.serverChatPopUp == this)
+        return;
+    lim = std::max(0, LINE_HEIGHT * says.size() + 16 - ch);
+    if (lim > 0 && !std::exchange(isClip, true))
+        shared().cmyText = 0;
 }
 
 void ChatPopup::updateKey() {

@@ -98,6 +98,7 @@ private:
     void place();
     void placeAboveButtons();
     void standOn(int bottom, int textLift);
+    void letLinesScroll();
     bool isPlaced() const;
     void scrollTextBy(int pixels) const;
     void scrollClippedText();

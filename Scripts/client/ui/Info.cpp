@@ -18,6 +18,7 @@ namespace kav {
 namespace {
 
 constexpr int LINE_HEIGHT = 12;
+constexpr int POINTER_HEIGHT = 8;
 constexpr int CHAT_STAY = 300;
 constexpr int CHAT_TENTHS = 80;
 constexpr int CHAT_TEXT_WIDTH = 120;
@@ -112,27 +113,41 @@ void Info::update() {
         dropOldest(1);
 }
 
-void Info::paint(mGraphics& g, int x, int y, int dir) const {
-    if (!info || says.empty() || type == PLACEHOLDER)
+bool Info::isShown() const {
+    return info && !says.empty() && type != PLACEHOLDER;
+}
+
+void Info::paint(mGraphics& g, int x, int y, int dir, Point shift) const {
+    if (!isShown())
         return;
     g.translate(x, y);
     if (info->charInfo)
         paintWorldChat(g);
     else
-        paintSpeech(g, dir);
+        paintSpeech(g, dir, shift);
     g.translate(-x, -y);
 }
 
-void Info::paintSpeech(mGraphics& g, int dir) const {
-    PopUp::paintPopUp(g, X, Y, W, H, 0xFFFFFF, false);
-    g.drawRegion(pointerImage(), 0, 0, 9, 8, dir == 1 ? mGraphics::TRANS_NONE : mGraphics::TRANS_MIRROR,
-                 dir == 1 ? -18 : 17, Y + H - 1, mGraphics::HCENTER | mGraphics::TOP);
+Rect Info::speechBox() const {
+    return isShown() && !info->charInfo ? Rect{X, Y, W, H + POINTER_HEIGHT} : Rect{};
+}
+
+void Info::paintSpeech(mGraphics& g, int dir, Point shift) const {
+    const Rect box{X + shift.x, Y + shift.y, W, H};
+    PopUp::paintPopUp(g, box.x, box.y, box.w, box.h, 0xFFFFFF, false);
+    if (shift.y == 0) {
+        constexpr int CORNER = 12;
+        const int pointerX = std::clamp(dir == 1 ? -18 : 17, box.x + CORNER, box.right() - CORNER);
+        g.drawRegion(pointerImage(), 0, 0, 9, POINTER_HEIGHT,
+                     dir == 1 ? mGraphics::TRANS_NONE : mGraphics::TRANS_MIRROR, pointerX, box.bottom() - 1,
+                     mGraphics::HCENTER | mGraphics::TOP);
+    }
 
     int color = MarkedLine::NO_COLOR;
     for (int i = 0; i < says.size(); ++i) {
         const MarkedLine line = parseBubbleLine(says[i]);
         color = line.color.value_or(color);
-        fontOfColorCode(color).drawString(g, line.text, 0, Y + 6 + LINE_HEIGHT * i, mFont::CENTER);
+        fontOfColorCode(color).drawString(g, line.text, shift.x, box.y + 6 + LINE_HEIGHT * i, mFont::CENTER);
     }
 }
 

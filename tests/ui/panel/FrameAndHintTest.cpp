@@ -2,13 +2,19 @@
 #include "client/Mod/ModFunc.h"
 #include "client/frame/TabController.h"
 #include "client/login/LoginScr.h"
+#include "client/platform/Text.h"
+#include "client/platform/mFont.h"
 #include "client/ui/ChatTextField.h"
 #include "client/ui/Command.h"
 #include "client/ui/Menu.h"
 #include "client/ui/panel/Hint.h"
+#include "client/ui/panel/PanelView.h"
+#include "client/ui/panel/Stats.h"
 #include "client/world/character/Task.h"
+#include "client/world/data/Skill.h"
 #include "client/world/map/TileMap.h"
 #include "client/world/map/Waypoint.h"
+#include "client/world/monsters/Mob.h"
 #include "client/world/screen/GameScr.h"
 #include "ui/panel/PanelFixture.h"
 
@@ -72,6 +78,64 @@ TEST_F(PanelFrame, APanelClosedJustBeforeAQuickSwitchIsClosedWhenItsTabComesBack
     step();
     EXPECT_FALSE(panel().isShow);
 }
+
+/// The panel on the phone at its two sizes, and in the PC's small window.
+class SmallScreenPanel : public PanelFixture, public testing::WithParamInterface<RigOptions> {
+protected:
+    SmallScreenPanel() : PanelFixture(GetParam()) {}
+};
+
+TEST_P(SmallScreenPanel, TheScrollArrowsHideNoSkillLevel) {
+    open(Panel::TYPE_MAIN, 2);
+    PanelList& list = panel().list();
+    ASSERT_GT(list.cmyLim, 60);
+    const Rect area = panel().listArea();
+    const Rect upArrow{area.right() - 12, area.y + 3, 9, 6};
+    const Rect downArrow{area.right() - 12, area.bottom() - 8, 9, 6};
+    const auto& skills = me().nClass->skillTemplates;
+    const auto levelAt = [&](int skill) {
+        const std::string level = text::concat("Cấp: ", me().getSkill(skills[skill])->point);
+        const mFont font = mFont::tahoma_7_blue;
+        const int top = panel().yScroll + (6 + skill) * Stat::ROW_HEIGHT - list.cmy + 3;
+        const int width = font.getWidth(level);
+        return Rect{area.right() - 5 - width, top, width, font.getHeight()}.intersection(area);
+    };
+    const auto paintPanel = [&](bool withArrows) {
+        const Ref<Image> arrows = Mob::shared().imgHP;
+        if (!withArrows)
+            Mob::shared().imgHP = nullptr;
+        draw([&](mGraphics& g) { panel().paint(g); });
+        Mob::shared().imgHP = arrows;
+    };
+
+    int met = 0;
+    for (int scroll = 0; scroll <= list.cmyLim; scroll += 2) {
+        list.cmy = list.cmtoY = scroll;
+        std::vector<Rect> levels;
+        for (int skill = 0; skill < skills.size(); ++skill) {
+            ASSERT_TRUE(me().getSkill(skills[skill]));
+            if (const Rect level = levelAt(skill); !level.empty()) {
+                levels.push_back(level);
+                met += (scroll >= 25 && level.overlaps(upArrow)) || (scroll < list.cmyLim && level.overlaps(downArrow));
+            }
+        }
+        std::vector<engine::Bitmap> bare;
+        paintPanel(false);
+        for (const Rect level : levels)
+            bare.push_back(capture(level));
+        paintPanel(true);
+        for (size_t i = 0; i < levels.size(); ++i)
+            EXPECT_EQ(capture(levels[i]), bare[i]) << "scrolled to " << scroll << ", the level at " << levels[i];
+    }
+    EXPECT_GT(met, 0) << "an arrow's own place met a level";
+}
+
+INSTANTIATE_TEST_SUITE_P(PhonesAndSmallWindow, SmallScreenPanel,
+                         testing::Values(phone(), phone({800, 480}), smallWindow()), [](const auto& info) {
+                             const RigOptions& options = info.param;
+                             return text::concat(options.platform == engine::Platform::Phone ? "Phone" : "Pc",
+                                                 options.screen.w, "x", options.screen.h);
+                         });
 
 class PhonePanel : public PanelFixture {
 protected:

@@ -5,6 +5,9 @@
 #include "client/Mod/Overlay.h"
 #include "client/frame/TabController.h"
 #include "client/platform/Image.h"
+#include "client/platform/Text.h"
+#include "client/platform/mGraphics.h"
+#include "client/ui/ChatPopup.h"
 #include "client/ui/Command.h"
 #include "client/ui/Paint.h"
 #include "client/world/data/Skill.h"
@@ -151,6 +154,78 @@ TEST_F(HudLayout, TheScoreBarStandsBelowTheAgeNotice) {
         canvas().open3Hour = false;
         EXPECT_LT(hud::scoreBarY(), belowNotice) << "without the notice the bar keeps its place";
         receive(Cmd::PHUBANG_INFO, "00 02 01");
+    });
+}
+
+TEST_F(HudLayout, ALongTalkStandsBelowTheBarsAndScrolls) {
+    for (const RigOptions& options : {phone(), phone({800, 480}), smallWindow()}) {
+        SCOPED_TRACE(testing::PrintToString(options.screen));
+        startAs(options);
+        arrive();
+        std::string talk;
+        for (int i = 1; i <= 80; ++i)
+            talk += text::concat("Câu thứ ", i, " của một chuyện dài. ");
+        ChatPopup::addChatPopupMultiLine(talk, 100000, nullptr);
+        step();
+        const ChatPopup& box = *ChatPopup::shared().currChatPopup;
+        const Rect bars = hud::barsArea();
+        ASSERT_FALSE(bars.empty());
+        EXPECT_GT(box.cy, bars.bottom());
+        EXPECT_EQ(box.cy + box.ch, canvas().h - 20) << "it still stands above its button";
+        ASSERT_TRUE(box.isClip) << "the lines that it has no room for scroll";
+        EXPECT_EQ(box.lim, 12 * box.says.size() + 16 - box.ch);
+        drag({canvas().hw, box.cy + box.ch - 30}, {canvas().hw, box.cy + 10});
+        EXPECT_GT(ChatPopup::shared().cmyText, 0);
+    }
+    ChatPopup::addChatPopupMultiLine("Chào cháu!", 100000, nullptr);
+    step();
+    const ChatPopup& shortTalk = *ChatPopup::shared().currChatPopup;
+    EXPECT_FALSE(shortTalk.isClip);
+    EXPECT_EQ(shortTalk.ch, 12 + 25) << "a short talk keeps its height";
+}
+
+TEST_F(HudLayout, ATallBubbleStaysOnTheScreenBelowTheBars) {
+    for (const RigOptions& options : {phone(), phone({800, 480}), smallWindow()}) {
+        SCOPED_TRACE(testing::PrintToString(options.screen));
+        startAs(options);
+        arrive();
+        std::string words;
+        for (int i = 1; i <= 12; ++i)
+            words += text::concat("Lời thứ ", i, " của một câu dài. ");
+        me().cx = screen().cmx + 20; // Its bubble would begin left of the screen and far above it.
+        me().cy = screen().cmy + 60;
+        const Rect bars = hud::barsArea();
+        ASSERT_FALSE(bars.empty());
+        const Rect above{0, 0, canvas().w, bars.bottom() + 1};
+        const Rect below{0, bars.bottom() + 1, bars.w, 40};
+        const auto paintWorld = [&](bool withBubble) {
+            me().chatInfo = nullptr;
+            if (withBubble)
+                me().addInfo(words);
+            draw([](mGraphics& g) { screen().paint(g); });
+            return std::pair{capture(above), capture(below)};
+        };
+        const auto [bareAbove, bareBelow] = paintWorld(false);
+        const auto [spokenAbove, spokenBelow] = paintWorld(true);
+        EXPECT_EQ(spokenAbove, bareAbove) << "nothing of the bubble shows beside or above the bars";
+        EXPECT_NE(spokenBelow, bareBelow) << "the bubble shows below them";
+    }
+}
+
+TEST_F(HudLayout, ABubbleMovesOnlyWhereItWouldLeaveTheScreenOrMeetTheBars) {
+    inEachWindow([&] {
+        const Rect bars = hud::barsArea();
+        ASSERT_FALSE(bars.empty());
+        const Rect inTheMiddle{canvas().hw - 50, canvas().hh - 40, 100, 80};
+        EXPECT_EQ(hud::keepClearOfBars(inTheMiddle), Point(0, 0));
+        const Point shift = hud::keepClearOfBars({-30, -100, 100, 80});
+        EXPECT_EQ(-100 + shift.y, bars.bottom() + 1) << "it stands below the bars";
+        const Rect clock = hud::clockArea();
+        ASSERT_EQ(clock.y, 38) << "the clock lies under the bars";
+        EXPECT_EQ(-30 + shift.x, clock.right() + 1) << "and right of the clock there";
+        EXPECT_EQ(hud::keepClearOfBars({-30, 200, 100, 80}), Point(30, 0)) << "lower, it only keeps the left edge";
+        const Rect besideTheBars{canvas().w - 100, -20, 100, 80};
+        EXPECT_EQ(hud::keepClearOfBars(besideTheBars), Point(0, 20)) << "away from the bars it keeps only the top";
     });
 }
 

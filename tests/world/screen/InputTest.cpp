@@ -4,6 +4,7 @@
 #include "client/ui/Command.h"
 #include "client/ui/InfoMe.h"
 #include "client/ui/Menu.h"
+#include "client/ui/Paint.h"
 #include "client/world/data/GameData.h"
 #include "client/world/items/Item.h"
 #include "client/world/monsters/Mob.h"
@@ -281,23 +282,43 @@ TEST_F(InputTest, TheStickNeverOrdersAWalkNorSticksUnderADialog) {
     EXPECT_FALSE(canvas().keyHold.contains(true));
 }
 
-TEST_F(InputTest, TheDeathKeyTakesATapWhereItLiesOverTheSkillBar) {
-    arriveOnPhone();
-    const Ref<Skill> skill = learn(1);
-    screen().onScreenSkill.fill(skill);
-    receive(Cmd::ME_DIE, "00 012C 00F0 0000000000000000");
-    ASSERT_TRUE(stepUntil([] { return me().statusMe == Char::A_DEAD; }));
-    ASSERT_TRUE(screen().center);
+TEST_F(InputTest, TheDeathKeyCoversNoSkillKeyAndTakesItsTaps) {
+    const struct {
+        const char* name;
+        RigOptions options;
+        bool hasStick;
+    } cases[]{
+        {"phone 1280 x 720", phone(), true},          {"phone 1280 x 720 without the stick", phone(), false},
+        {"phone 800 x 480", phone({800, 480}), true}, {"phone 800 x 480 without the stick", phone({800, 480}), false},
+        {"PC 720 x 320", smallWindow(), false},
+    };
+    for (const auto& [name, options, hasStick] : cases) {
+        SCOPED_TRACE(name);
+        startAs(options);
+        arrive();
+        screen().isAnalog = hasStick ? 1 : 0;
+        screen().setSkillBarPosition();
+        const Ref<Skill> skill = learn(1);
+        screen().onScreenSkill.fill(skill);
+        screen().keySkill.fill(skill);
+        receive(Cmd::ME_DIE, "00 012C 00F0 0000000000000000");
+        ASSERT_TRUE(stepUntil([] { return me().statusMe == Char::A_DEAD; }));
+        step();
 
-    const Point onBoth{canvas().hw, canvas().h - 20};
-    bool isOnASkill = false;
-    for (int slot = 0; slot < GameScr::numSkill; ++slot)
-        isOnASkill |= hud::skillButton(slot).contains(onBoth);
-    ASSERT_TRUE(isOnASkill);
-    server().clear();
-    tap(onBoth);
-    EXPECT_TRUE(canvas().menu->showMenu);
-    EXPECT_THAT(server().received(Cmd::SKILL_SELECT), testing::IsEmpty());
+        const Rect key = Paint::cmdBarKey(screen().center, mScreen::TOUCH_CENTER);
+        ASSERT_FALSE(key.empty());
+        EXPECT_GE(key.x, 0);
+        EXPECT_LE(key.right(), canvas().w);
+        for (int slot = 0; slot < GameScr::numSkill; ++slot)
+            EXPECT_FALSE(hud::skillButton(slot).overlaps(key)) << "slot " << slot << " under the key at " << key;
+        EXPECT_FALSE(hud::potionButton().overlaps(key));
+        server().clear();
+        tap(key.center());
+        EXPECT_TRUE(canvas().menu->showMenu);
+        EXPECT_THAT(server().received(Cmd::SKILL_SELECT), testing::IsEmpty());
+    }
+    EXPECT_EQ(Paint::cmdBarKey(screen().center, mScreen::TOUCH_CENTER).x, canvas().w / 2 - 35)
+        << "where no skill key lies at the bottom edge, the key keeps its place there";
 }
 
 TEST_F(InputTest, ThePotionButtonIsOnScreenBesideEveryPad) {

@@ -54,7 +54,7 @@ void paintIcon(mGraphics& g, int iconId, Point center) {
 }
 
 void paintArrow(mGraphics& g, int transform, int x, int y, int anchor) {
-    g.drawRegion(Mob::shared().imgHP, 0, 0, 9, 6, transform, x, y, anchor);
+    g.drawRegion(Mob::shared().imgHP, 0, 0, ARROW_SIZE.w, ARROW_SIZE.h, transform, x, y, anchor);
 }
 
 void paintTextRow(mGraphics& g, Rect row, std::string_view text, bool isSelected) {

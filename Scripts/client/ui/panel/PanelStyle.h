@@ -24,6 +24,8 @@ inline constexpr int ICON_BOX_SELECTED = 0x919600;
 inline constexpr int RULE = 0xCE5E0C;
 inline constexpr int CORNER = 5;
 inline constexpr int ICON_BOX_WIDTH = 24;
+/// A scroll arrow.
+inline constexpr Size ARROW_SIZE{9, 6};
 
 constexpr int rowColor(bool isSelected) {
     return isSelected ? ROW_SELECTED : ROW;

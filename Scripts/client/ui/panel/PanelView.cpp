@@ -64,10 +64,20 @@ void PanelView::paintScrollArrows(mGraphics& g, bool always) const {
     const PanelList& list = panel.list();
     const Rect area = panel.listArea();
     const bool hasRows = rowCount() > 0;
+    const std::vector<Rect> texts = rightEndTexts();
+    const auto paintClear = [&](int transform, Point at) {
+        constexpr int GAP = 2;
+        Rect arrow{at.x, at.y, style::ARROW_SIZE.w, style::ARROW_SIZE.h};
+        for (const Rect text : texts) {
+            if (text.overlaps(arrow))
+                arrow.x = text.x - GAP - arrow.w;
+        }
+        style::paintArrow(g, transform, arrow.x, arrow.y);
+    };
     if (always || (hasRows && list.cmy >= 25))
-        style::paintArrow(g, mGraphics::TRANS_MIRROR_ROT180, area.right() - 12, area.y + 3);
+        paintClear(mGraphics::TRANS_MIRROR_ROT180, {area.right() - 12, area.y + 3});
     if (always || (hasRows && list.cmy < list.cmyLim))
-        style::paintArrow(g, mGraphics::TRANS_NONE, area.right() - 12, area.bottom() - 8);
+        paintClear(mGraphics::TRANS_NONE, {area.right() - 12, area.bottom() - 8});
 }
 
 void PanelView::paintNotice(mGraphics& g, std::string_view notice, int dy) const {

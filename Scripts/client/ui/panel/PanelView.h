@@ -6,6 +6,7 @@
 #include "client/ui/panel/Panel.h"
 
 #include <string_view>
+#include <vector>
 
 namespace kav {
 
@@ -59,7 +60,10 @@ protected:
     virtual void paintRow(mGraphics& /*g*/, int /*row*/, Rect /*box*/, bool /*isSelected*/) {}
     /// Paints the rows that show in a part of the list area.
     void paintRows(mGraphics& g, Rect clip);
+    /// An arrow that would lie on a text at a row's right end stands left of it.
     void paintScrollArrows(mGraphics& g, bool always = false) const;
+    /// The texts at the right end of the rows on show, on the screen, which the scroll arrows keep clear of.
+    virtual std::vector<Rect> rightEndTexts() const { return {}; }
     /// A line in the middle of an empty list.
     void paintNotice(mGraphics& g, std::string_view notice, int dy = 0) const;
 

@@ -8,6 +8,7 @@
 #include "client/ui/InfoDlg.h"
 #include "client/ui/panel/PanelActions.h"
 #include "client/ui/panel/PanelDetail.h"
+#include "client/ui/panel/PanelList.h"
 #include "client/ui/panel/PanelStyle.h"
 #include "client/ui/panel/PanelViews.h"
 #include "client/ui/panel/Stats.h"
@@ -91,14 +92,36 @@ void askForOneStep(const Stat& stat, int kind) {
         panelCommand(increase_upper, PanelAction::RAISE_BY_1, kind), panelCommand(CANCEL, PanelAction::CANCEL));
 }
 
-void paintProficiency(mGraphics& g, const Skill& skill, Rect row) {
+constexpr mFont RIGHT_END_FONT = mFont::tahoma_7_blue;
+
+/// The texts at the row's right end: the level on the first line, the proficiency on the second.
+struct RightEnd {
+    explicit RightEnd(const Progress& progress) {
+        if (!progress.learned)
+            return;
+        levelText = text::concat(level, ": ", progress.learned->point);
+        if (progress.next && progress.kind->isSkillSpec())
+            proficiencyText = "(" + progress.learned->strCurExp() + ")";
+    }
+
+    /// Where a text right-aligned on that line of the row lies: empty for no text.
+    static Rect placeOf(std::string_view words, Point line, Rect row) {
+        const int width = words.empty() ? 0 : RIGHT_END_FONT.getWidth(words);
+        return {row.right() - 5 - width, line.y, width, RIGHT_END_FONT.getHeight()};
+    }
+
+    std::string levelText;
+    std::string proficiencyText;
+};
+
+void paintProficiency(mGraphics& g, const Skill& skill, std::string_view rightEnd, Rect row) {
     const Point at = skillRow::secondLine(row);
     const std::string label = proficiency + ": ";
     const Rect bar{at.x + mFont::tahoma_7_green2.getWidth(label), at.y + 4, 50, 5};
     mFont::tahoma_7_green2.drawString(g, label, at.x, at.y, mFont::LEFT);
     style::fill(g, bar, 0x6D646E);
     style::fill(g, style::leftPart(bar, std::clamp(skill.curExp / 20, 0, bar.w)), 0xB6FD36);
-    mFont::tahoma_7_blue.drawString(g, "(" + skill.strCurExp() + ")", row.right() - 5, at.y, mFont::RIGHT);
+    RIGHT_END_FONT.drawString(g, rightEnd, row.right() - 5, at.y, mFont::RIGHT);
 }
 
 std::string nextStepLine(const Progress& progress) {
@@ -117,12 +140,10 @@ void paintSkillRow(mGraphics& g, const Progress& progress, Rect row, bool isSele
     skillRow::paintFrame(g, row, isSelected);
     skillRow::paintIcon(g, row, kind->iconId);
     (learned ? mFont::tahoma_7b_blue : mFont::tahoma_7b_green).drawString(g, kind->name, first.x, first.y, mFont::LEFT);
-    if (learned) {
-        mFont::tahoma_7_blue.drawString(g, text::concat(level, ": ", learned->point), row.right() - 5, first.y,
-                                        mFont::RIGHT);
-    }
-    if (learned && next && kind->isSkillSpec())
-        paintProficiency(g, *learned, row);
+    const RightEnd rightEnd(progress);
+    RIGHT_END_FONT.drawString(g, rightEnd.levelText, row.right() - 5, first.y, mFont::RIGHT);
+    if (!rightEnd.proficiencyText.empty())
+        paintProficiency(g, *learned, rightEnd.proficiencyText, row);
     else
         mFont::tahoma_7_green2.drawString(g, nextStepLine(progress), second.x, second.y, mFont::LEFT);
 }
@@ -176,6 +197,25 @@ public:
     }
 
 private:
+    std::vector<Rect> rightEndTexts() const override {
+        std::vector<Rect> texts;
+        const int scroll = panel.list().cmy;
+        const Rect area = panel.listArea();
+        const int height = rowHeight();
+        for (int row = std::max(FIRST_SKILL_ROW, scroll / height);
+             row < rowCount() && panel.yScroll + row * height - scroll < area.bottom(); ++row) {
+            const Rect box =
+                Rect{panel.xScroll, panel.yScroll + row * height, panel.wScroll, height - 1}.moved({0, -scroll});
+            const RightEnd rightEnd{Progress(row)};
+            for (const Rect text : {RightEnd::placeOf(rightEnd.levelText, skillRow::firstLine(box), box),
+                                    RightEnd::placeOf(rightEnd.proficiencyText, skillRow::secondLine(box), box)}) {
+                if (const Rect shown = text.intersection(area); !shown.empty())
+                    texts.push_back(shown);
+            }
+        }
+        return texts;
+    }
+
     void paintRow(mGraphics& g, int row, Rect box, bool isSelected) override {
         if (row < INTRINSIC_ROW)
             Stat(*Char::myCharz(), row).paintRow(g, box, isSelected);

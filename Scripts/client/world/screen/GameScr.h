@@ -149,6 +149,9 @@ public:
     bool isHaveSelectSkill = false;
 
     void setSkillBarPosition();
+    /// Where the centre soft key, such as the key of the dead, would lie on painted skill keys, it stands beside the
+    /// bar, or above the keys that it meets where there is no room beside it.
+    void placeCentreKey();
     /// The bar that is shown and tapped.
     const SkillBar& shownSkills() const;
     void doSetOnScreenSkill(const Ref<SkillTemplate>& skillTemplate);

@@ -237,8 +237,12 @@ private:
 
     void paintBubbles() {
         const auto paintBubble = [&](const Char& speaker, int raise) {
-            if (speaker.chatInfo)
-                speaker.chatInfo->paint(g, speaker.cx, speaker.cy - speaker.ch - NAME_HEIGHT - raise, speaker.cdir);
+            if (!speaker.chatInfo)
+                return;
+            const Point at{speaker.cx, speaker.cy - speaker.ch - NAME_HEIGHT - raise};
+            const Rect onScreen = speaker.chatInfo->speechBox().moved(at + Point{g.getTranslateX(), g.getTranslateY()});
+            const Point shift = onScreen.empty() ? Point{} : hud::keepClearOfBars(onScreen);
+            speaker.chatInfo->paint(g, at.x, at.y, speaker.cdir, shift);
         };
         // NPCs are not shifted down as the other figures are.
         each("bubble", screen.vNpc, [&](Npc& npc) { paintBubble(npc, canvas.transY); });

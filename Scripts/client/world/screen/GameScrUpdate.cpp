@@ -142,6 +142,7 @@ void GameScr::update() {
     guarded("chat bar", [] { ChatTextField::gI().update(); });
     updateFigures(*this);
     showOrHideSkillBar(*this);
+    placeCentreKey();
     updateOverlays(*this);
 
     const Ref<Char> me = Char::myCharz();

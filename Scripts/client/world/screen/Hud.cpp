@@ -198,9 +198,26 @@ void paintClanMembers(mGraphics& g) {
     }
 }
 
+namespace {
+
+constexpr Point CLOCK_AT{4, 38};
+
+std::string clockLine() {
+    return CorvidUtil::getDate2(mSystem::currentTimeMillis() - GameScr::gI().deltaTime);
+}
+
+} // namespace
+
 void paintClock(mGraphics& g) {
     if (mResources::language() == mResources::VIETNAM)
-        paintOutlined(g, CorvidUtil::getDate2(mSystem::currentTimeMillis() - GameScr::gI().deltaTime), 4, 38);
+        paintOutlined(g, clockLine(), CLOCK_AT.x, CLOCK_AT.y);
+}
+
+Rect clockArea() {
+    if (mResources::language() != mResources::VIETNAM)
+        return {};
+    constexpr mFont FONT = mFont::tahoma_7_white;
+    return {CLOCK_AT.x, CLOCK_AT.y, FONT.getWidth(clockLine()), FONT.getHeight()};
 }
 
 } // namespace kav::hud

@@ -23,6 +23,11 @@ bool isInfoBarShown();
 /// The info bar shows two fighters' panels in the middle, in place of the own in the corner.
 bool isDuelShown();
 Rect duelPanel();
+/// What the info bar's panels, with the map line under them, cover at the top of the screen: empty while hidden.
+Rect barsArea();
+/// How far a box of the world, in screen coordinates, moves to lie inside the screen, below the bars it would reach
+/// over, and right of the clock and the menu button under them.
+Point keepClearOfBars(Rect box);
 void paintInfoBar(mGraphics& g);
 
 // ScoreBar.cpp
@@ -51,5 +56,6 @@ void paintGorboProgress(mGraphics& g);
 void paintTimers(mGraphics& g);
 void paintClanMembers(mGraphics& g);
 void paintClock(mGraphics& g);
+Rect clockArea();
 
 } // namespace kav::hud

@@ -1,10 +1,12 @@
 #include "client/Mod/ModFunc.h"
+#include "client/Mod/Overlay.h"
 #include "client/frame/GameCanvas.h"
 #include "client/platform/CorvidUtil.h"
 #include "client/platform/StaticObj.h"
 #include "client/platform/Text.h"
 #include "client/platform/mFont.h"
 #include "client/platform/mGraphics.h"
+#include "client/ui/Command.h"
 #include "client/ui/mResources.h"
 #include "client/ui/panel/Panel.h"
 #include "client/world/character/Char.h"
@@ -171,6 +173,42 @@ Rect duelPanel() {
     const Ref<Image>& panel = HudImages::gI().imgPanel;
     const int reach = panel->getWidth() - DUEL_OVERLAP;
     return {GameCanvas::gI().hw - reach, 0, 2 * reach, panel->getHeight()};
+}
+
+Rect barsArea() {
+    if (!GameCanvas::gI().isCurrent<GameScr>() || !isInfoBarShown())
+        return {};
+    const HudImages& images = HudImages::gI();
+    const auto placed = [](const Ref<Image>& image, Point at) {
+        return Rect{at.x, at.y, image->getWidth(), image->getHeight()};
+    };
+    const Char& me = *Char::myCharz();
+    Rect bars = placed(images.imgPanel, {});
+    if (isDuelShown())
+        bars = duelPanel();
+    else if (GameScr::gI().isSmallScr() && TileMap::gI().mapPhuBang())
+        bars = placed(images.imgKhung, {1, 1});
+    else if (me.secondPower > 0)
+        bars = bars.united(placed(images.imgPanel2, {58, 29}));
+    return bars.united(Overlay::mapLineBounds());
+}
+
+Point keepClearOfBars(Rect box) {
+    const GameCanvas& canvas = GameCanvas::gI();
+    const GameScr& screen = GameScr::gI();
+    Point shift{std::clamp(box.x, 0, std::max(0, canvas.w - box.w)) - box.x, std::max(0, -box.y)};
+    if (const Rect bars = barsArea(); bars.overlaps(box.moved(shift)))
+        shift.y = bars.bottom() + 1 - box.y;
+    const Ref<Command>& menu = screen.cmdMenu;
+    const bool isMenuShown = menu && screen.left == menu && menu->img;
+    const Rect menuButton =
+        isMenuShown ? Rect{menu->x, menu->y, menu->img->getWidth(), menu->img->getHeight()} : Rect{};
+    for (const Rect item : {clockArea(), menuButton}) {
+        const int aside = item.right() + 1 - box.x;
+        if (item.overlaps(box.moved(shift)) && box.right() + aside <= canvas.w)
+            shift.x = std::max(shift.x, aside);
+    }
+    return shift;
 }
 
 void paintInfoBar(mGraphics& g) {

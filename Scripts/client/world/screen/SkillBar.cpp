@@ -9,7 +9,9 @@
 #include "client/platform/mSystem.h"
 #include "client/ui/ChatPopup.h"
 #include "client/ui/ChatTextField.h"
+#include "client/ui/Command.h"
 #include "client/ui/Menu.h"
+#include "client/ui/Paint.h"
 #include "client/ui/panel/Panel.h"
 #include "client/world/character/Char.h"
 #include "client/world/character/Task.h"
@@ -98,7 +100,57 @@ void paintSlot(mGraphics& g, const GameScr& screen, int slot) {
     paintKeyLabel(g, keyLabelOf(slot), x + 14, slot < COLUMNS ? y + LABEL_BELOW : y - 13);
 }
 
+std::vector<Rect> paintedSkillKeys(const GameScr& screen) {
+    std::vector<Rect> keys;
+    if (!hud::isSkillBarShown())
+        return keys;
+    for (int slot = 0; slot < GameScr::numSkill; ++slot) {
+        if (screen.shownSkills()[slot])
+            keys.push_back(hud::skillButton(slot));
+    }
+    return keys;
+}
+
+bool meetsAny(Rect area, const std::vector<Rect>& others) {
+    return std::ranges::any_of(others, [&](Rect other) { return other.overlaps(area); });
+}
+
 } // namespace
+
+void GameScr::placeCentreKey() {
+    if (!center || center->caption.empty())
+        return;
+    center->x = center->y = 0; // At the bottom edge, unless the bar is there.
+    const Rect atBottom = Paint::cmdBarKey(center, mScreen::TOUCH_CENTER);
+    const std::vector<Rect> keys = paintedSkillKeys(*this);
+    if (!meetsAny(atBottom, keys))
+        return;
+
+    Rect bar;
+    for (const Rect key : keys)
+        bar = bar.united(key);
+    constexpr int GAP = 2;
+    const bool isTouch = GameCanvas::gI().isTouch;
+    const Rect potionPicture = imgSkill ? Rect{(isTouch ? TOUCH_BAR_X : xSkill) + xHP - 1, yHP - 1,
+                                               imgSkill->getWidth(), imgSkill->getHeight()}
+                                        : Rect{};
+    const std::vector<Rect> inTheWay{hud::potionButton(), potionPicture};
+    const auto fits = [&](Rect place) {
+        return place.x >= 0 && place.right() <= GameCanvas::gI().w && !meetsAny(place, inTheWay);
+    };
+    Rect beside[]{atBottom.moved({bar.x - GAP - atBottom.right(), 0}),
+                  atBottom.moved({bar.right() + GAP - atBottom.x, 0})};
+    if (std::abs(beside[1].x - atBottom.x) < std::abs(beside[0].x - atBottom.x))
+        std::swap(beside[0], beside[1]);
+    const auto place = std::ranges::find_if(beside, fits);
+    const Rect chosen = place != std::end(beside) ? *place : atBottom.moved({0, bar.y - GAP - atBottom.bottom()});
+    center->x = chosen.x;
+    center->y = chosen.y;
+    center->w = chosen.w;
+    center->h = chosen.h;
+    center->img = imgLbtn;
+    center->imgFocus = imgLbtnFocus;
+}
 
 void GameScr::setSkillBarPosition() {
     const GameCanvas& canvas = GameCanvas::gI();

@@ -155,9 +155,11 @@ void updateGamePad(GameScr& screen, Char& me) {
 }
 
 void updateSkillBar(GameScr& screen) {
-    // A centre soft key, such as the death menu's, is drawn over the bar and takes the taps that begin on it.
+    // A centre soft key, such as the death menu's, takes the taps that begin on it, where it stands.
     const GameCanvas& canvas = GameCanvas::gI();
-    if (screen.center && mScreen::softKeyArea(mScreen::TOUCH_CENTER).contains({canvas.pxFirst, canvas.pyFirst}))
+    const Ref<Command>& key = screen.center;
+    const Rect keyArea = key && key->y > 0 ? key->bounds() : mScreen::softKeyArea(mScreen::TOUCH_CENTER);
+    if (key && keyArea.contains({canvas.pxFirst, canvas.pyFirst}))
         return;
     // Beside a small pad the potion's area reaches over the last column, where a skill goes first.
     for (int slot = 0; slot < GameScr::numSkill; ++slot) {

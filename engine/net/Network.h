@@ -19,6 +19,13 @@ struct Target {
     int channel = 0;
 };
 
+/// What ended a connection or an attempt at one, where that is more than a failure of the line.
+enum class EndCause {
+    Other,
+    /// The server's certificate did not verify: no trusted root vouches for it, or it names another host.
+    UntrustedCertificate,
+};
+
 /// The framing spoken over one connection. A transport makes these calls one at a time, from its own thread.
 class Protocol {
 public:
@@ -36,7 +43,7 @@ public:
     /// Takes one frame off what has been received.
     virtual Cut cutFrame() = 0;
     /// The last call: the attempt failed or the connection is gone. `error` is for the log, and can be empty.
-    virtual void ended(std::chrono::milliseconds openFor, std::string error) = 0;
+    virtual void ended(std::chrono::milliseconds openFor, EndCause cause, std::string error) = 0;
 };
 
 /// A connection or an attempt at one. Destroying it drops the connection at once, and its protocol hears no more.
@@ -57,7 +64,8 @@ public:
 };
 
 /// The operating system's sockets. TLS peers are checked against the system's trust store, or against `trustedRootPem`
-/// alone when that is given.
+/// alone when that is given. OpenSSL's own variables SSL_CERT_FILE and SSL_CERT_DIR can point the trust store
+/// elsewhere.
 std::shared_ptr<Network> makeSocketNetwork(std::string trustedRootPem = {});
 
 } // namespace engine::net

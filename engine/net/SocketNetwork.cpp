@@ -14,6 +14,7 @@
 #include <boost/beast/websocket/stream.hpp>
 #include <functional>
 #include <mutex>
+#include <openssl/err.h>
 #include <stdexcept>
 #include <thread>
 
@@ -132,6 +133,14 @@ asio::ssl::context makeTlsContext(const std::string& trustedRootPem) {
     return context;
 }
 
+/// A refused TLS handshake may be a certificate that did not verify, which the player is told apart from a dead line.
+EndCause causeOf(const Error& refusal) {
+    const bool isUnverified =
+        refusal.category() == asio::error::get_ssl_category() &&
+        ERR_GET_REASON(static_cast<unsigned long>(refusal.value())) == SSL_R_CERTIFICATE_VERIFY_FAILED;
+    return isUnverified ? EndCause::UntrustedCertificate : EndCause::Other;
+}
+
 /// Finds a host's addresses. The system's look-up cannot be interrupted, so it runs on a thread that nobody waits for
 /// and that ends with the look-up.
 class Lookup {
@@ -240,7 +249,7 @@ private:
             if (error)
                 return end(error.message());
             socket_.set_option(tcp::no_delay(true), error);
-            stream_->handshake([this](Error refusal) { refusal ? end(refusal.message()) : greet(); });
+            stream_->handshake([this](Error refusal) { refusal ? end(refusal.message(), causeOf(refusal)) : greet(); });
         });
     }
 
@@ -299,10 +308,10 @@ private:
         timer.async_wait(Done([then = std::move(then)](Error) { then(); }));
     }
 
-    void end(std::string error) {
+    void end(std::string error, EndCause cause = EndCause::Other) {
         io_.stop();
         const auto openFor = openedAt_ ? Clock::now() - *openedAt_ : Clock::duration();
-        protocol_.ended(std::chrono::duration_cast<std::chrono::milliseconds>(openFor), std::move(error));
+        protocol_.ended(std::chrono::duration_cast<std::chrono::milliseconds>(openFor), cause, std::move(error));
     }
 
     Target target_;

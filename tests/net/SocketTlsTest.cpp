@@ -1,11 +1,24 @@
+#include "client/frame/GameCanvas.h"
+#include "client/login/ServerList.h"
+#include "client/login/ServerListScreen.h"
 #include "client/net/Connection.h"
+#include "client/net/Session.h"
+#include "client/platform/Rms.h"
+#include "client/platform/Text.h"
+#include "client/ui/MsgDlg.h"
 #include "engine/net/WebSocketAddress.h"
 #include "net/Localhost.h"
 #include "net/Loopback.h"
 #include "support/Hex.h"
+#include "support/RigTest.h"
 
+#include <atomic>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
+#include <mutex>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
@@ -14,8 +27,11 @@
 namespace kav {
 namespace {
 
+using engine::net::EndCause;
 using engine::net::WebSocketAddress;
+using testing::Each;
 using testing::HasSubstr;
+using namespace std::chrono_literals;
 
 struct Identity {
     std::shared_ptr<EVP_PKEY> key{EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free};
@@ -133,15 +149,166 @@ TEST_F(SocketTls, ATrustedServerGetsTheKeyRequestAsOneBinaryMessage) {
     EXPECT_EQ(toHex(visit.firstMessage), "82 83 E5 00 00");
 }
 
-TEST_F(SocketTls, AnotherNameOrAnUnknownSignerGetsNoRequest) {
+TEST_F(SocketTls, AnotherNameOrAnUnknownSignerGetsNoRequestAndIsToldFromAHangUp) {
     if (!localhostResolves())
         GTEST_SKIP() << NO_LOCALHOST;
     for (const Identity& impostor : {Identity("elsewhere.test", &root), Identity("localhost")}) {
         const auto [visit, news] = call(impostor);
         EXPECT_EQ(visit.request, "");
         EXPECT_FALSE(news.opened);
+        EXPECT_EQ(news.end.value().cause, EndCause::UntrustedCertificate);
         EXPECT_THAT(news.end.value().error, HasSubstr("certificate verify failed"));
     }
+
+    // A server that hangs up before any certificate is shown.
+    Loopback listener;
+    Outbox outbox;
+    Connection connection(outbox, true);
+    const auto transport =
+        engine::net::makeSocketNetwork(root.pem())
+            ->connect({.url = "wss://localhost:" + std::to_string(listener.port()) + "/ws"}, connection);
+    close(listener.acceptCaller());
+    for (int turn = 0; turn < 5000 && connection.state() != Connection::State::Ended; ++turn)
+        std::this_thread::sleep_for(2ms);
+    EXPECT_EQ(connection.takeNews().end.value().cause, EndCause::Other);
+}
+
+/// A secure WebSocket server on a thread of its own. It keeps each caller that it lets in on the line, and says nothing
+/// after the upgrade.
+class SecureServer {
+public:
+    explicit SecureServer(Identity identity) : identity_(std::move(identity)) {}
+    SecureServer(const SecureServer&) = delete;
+    SecureServer& operator=(const SecureServer&) = delete;
+    ~SecureServer() {
+        isStopping_ = true;
+        thread_.join();
+        for (const int caller : held_)
+            close(caller);
+    }
+
+    int port() const { return listener_.port(); }
+
+private:
+    void run() {
+        while (!isStopping_) {
+            if (!listener_.hasCaller(10))
+                continue;
+            const int caller = listener_.acceptCaller();
+            if (serve(caller, identity_).request.empty())
+                close(caller);
+            else
+                held_.push_back(caller);
+        }
+    }
+
+    const Identity identity_;
+    Loopback listener_;
+    std::atomic<bool> isStopping_ = false;
+    std::vector<int> held_;
+    std::thread thread_{[this] { run(); }};
+};
+
+/// Stands in for the built-in list: plain TCP first, then a secure WebSocket.
+constexpr std::string_view SECURE_LIST = "Kav TCP:127.0.0.1:14445:0,Kav Secure:localhost:443:0,0,0";
+constexpr int SECURE_ENTRY = 1;
+constexpr std::string_view SECURE_ADDRESS = "wss://localhost/ws";
+
+/// Leads the secure entry's address to a server of the test's, notes every address that the sessions dial, and leads
+/// the others nowhere.
+class Exchange final : public engine::net::Network {
+public:
+    Exchange(const Identity& identity, std::string trustedRootPem)
+        : server_(identity), sockets_(engine::net::makeSocketNetwork(std::move(trustedRootPem))) {}
+
+    std::unique_ptr<engine::net::Transport> connect(const engine::net::Target& target,
+                                                    engine::net::Protocol& protocol) override {
+        const std::lock_guard lock(mutex_);
+        dialled_.push_back(target.url.empty() ? text::concat(target.host, ":", target.port) : target.url);
+        if (target.url == SECURE_ADDRESS)
+            return sockets_->connect({.url = text::concat("wss://localhost:", server_.port(), "/ws")}, protocol);
+        return sockets_->connect({}, protocol);
+    }
+
+    std::vector<std::string> dialled() {
+        const std::lock_guard lock(mutex_);
+        return dialled_;
+    }
+
+private:
+    SecureServer server_;
+    std::shared_ptr<Network> sockets_;
+    std::mutex mutex_;
+    std::vector<std::string> dialled_;
+};
+
+/// The program, started on real sockets with the secure entry chosen before.
+class SecureEntry : public ClientTest {
+protected:
+    SecureEntry() { std::signal(SIGPIPE, SIG_IGN); }
+
+    void startOn(std::shared_ptr<Exchange> made) {
+        exchange = std::move(made);
+        reset({.realNetwork = true, .dialler = exchange});
+        painting = false;
+        // Each attempt ends before the program takes its next step, as it would on a line without delays.
+        beforeStep = [] {
+            for (int turn = 0; turn < 5000 && Session_ME::gI().isConnecting(); ++turn)
+                std::this_thread::sleep_for(1ms);
+        };
+        start();
+        ServerList::gI().linkDefault = SECURE_LIST;
+        Rms::saveRMSInt("svselect", SECURE_ENTRY);
+    }
+
+    static std::string dialogText() {
+        const auto& canvas = GameCanvas::gI();
+        return canvas.currentDialog == canvas.msgdlg ? text::join(canvas.msgdlg->info, " ") : "";
+    }
+
+    std::shared_ptr<Exchange> exchange;
+};
+
+TEST_F(SecureEntry, ACertificateThatFailsIsNamedAndLeadsToNoOtherServer) {
+    if (!localhostResolves())
+        GTEST_SKIP() << NO_LOCALHOST;
+    const Identity root("root");
+    startOn(std::make_shared<Exchange>(Identity("elsewhere.test", &root), root.pem()));
+
+    ASSERT_TRUE(stepUntil([] { return GameCanvas::gI().isCurrent<ServerListScreen>(); }, 300));
+    EXPECT_EQ(dialogText(), "Không xác minh được chứng chỉ bảo mật của máy chủ");
+    EXPECT_TRUE(logged("certificate verify failed"));
+
+    ASSERT_TRUE(stepUntil([] { return dialogText().ends_with("?"); }, 600));
+    EXPECT_EQ(dialogText(), "Không xác minh được chứng chỉ bảo mật của máy chủ. Bạn có muốn đổi máy chủ khác không?");
+    EXPECT_GE(exchange->dialled().size(), 5U) << "the splash's attempt and the start screen's four";
+    EXPECT_THAT(exchange->dialled(), Each(SECURE_ADDRESS));
+    EXPECT_EQ(Rms::loadRMSInt("svselect"), SECURE_ENTRY);
+    EXPECT_EQ(ServerList::gI().ipSelect, SECURE_ENTRY);
+}
+
+TEST_F(SecureEntry, OpensWhenOpenSslsStandardVariablesNameThePrivateRoot) {
+    if (!localhostResolves())
+        GTEST_SKIP() << NO_LOCALHOST;
+    const Identity root("private root");
+    const std::string folder = std::filesystem::temp_directory_path() / text::concat("kav-roots-", getpid());
+    std::filesystem::create_directories(folder);
+    // A folder's roots go by the hash of their names.
+    char hashed[16];
+    std::snprintf(hashed, sizeof hashed, "%08lx.0", X509_subject_name_hash(root.certificate.get()));
+    std::ofstream(folder + "/" + hashed) << root.pem();
+
+    for (const auto& [variable, value] :
+         {std::pair{"SSL_CERT_FILE", folder + "/" + hashed}, {"SSL_CERT_DIR", folder}}) {
+        setenv(variable, value.c_str(), 1);
+        startOn(std::make_shared<Exchange>(Identity("localhost", &root), ""));
+        EXPECT_TRUE(stepUntil([] { return GameCanvas::gI().isCurrent<ServerListScreen>(); }, 300)) << variable;
+        EXPECT_EQ(ServerListScreen::gI().testConnect, ServerListScreen::CONNECTED) << variable;
+        EXPECT_EQ(dialogText(), "") << variable;
+        EXPECT_THAT(exchange->dialled(), Each(SECURE_ADDRESS));
+        unsetenv(variable);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(WebSocketAddresses, TakeTheirDefaultsAndRefuseTheMalformed) {

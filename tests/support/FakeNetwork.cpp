@@ -190,7 +190,8 @@ void FakeServer::deliver(Outgoing outgoing) {
 }
 
 void FakeServer::end(std::string error) {
-    client_->ended(isOpen_ ? now_ - openedAt_ : std::chrono::milliseconds(), std::move(error));
+    client_->ended(isOpen_ ? now_ - openedAt_ : std::chrono::milliseconds(), engine::net::EndCause::Other,
+                   std::move(error));
     detach();
 }
 

@@ -148,6 +148,9 @@ public:
     void connect2();
     void onDisconnected(bool isMain);
     void onConnectionFail(bool isMain);
+    /// What the player is told when the main session is not connected: the server's certificate when that is what
+    /// failed the last attempt, else that the server is off or out of reach.
+    static std::string_view noConnectionText();
     void doResetToLoginScr(Ref<mScreen> screen);
 
     // Dialogs (GameCanvasDialogs.cpp, GameCanvasActions.cpp)

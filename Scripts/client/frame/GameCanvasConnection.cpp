@@ -108,12 +108,15 @@ void GameCanvas::onDisconnected(bool isMain) {
         serverScreen->testConnect = ServerListScreen::NOT_CONNECTED;
     if (isCurrent<ServerListScreen>())
         endDlg();
-    startOKDlg(mResources::maychutathoacmatsong);
+    startOKDlg(noConnectionText());
 }
 
 void GameCanvas::onConnectionFail(bool isMain) {
     if (isCurrent<SplashScr>()) {
-        SplashScr::gI().tryFallbackServer();
+        // A server whose certificate fails stays the chosen one: another would get the saved account, although the
+        // player did not choose it.
+        if (!Session_ME::gI().isCertificateRejected())
+            SplashScr::gI().tryFallbackServer();
         return;
     }
 
@@ -142,6 +145,11 @@ void GameCanvas::onConnectionFail(bool isMain) {
     Char::shared().isLoadingMap = false;
     if (isMain)
         serverScreen->testConnect = ServerListScreen::NOT_CONNECTED;
+}
+
+std::string_view GameCanvas::noConnectionText() {
+    return Session_ME::gI().isCertificateRejected() ? mResources::khongxacminhchungchi
+                                                    : mResources::maychutathoacmatsong;
 }
 
 void GameCanvas::doResetToLoginScr(Ref<mScreen> screen) {

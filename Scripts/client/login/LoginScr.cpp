@@ -141,7 +141,7 @@ void LoginScr::doLogin() {
     if (Session_ME::gI().isConnected())
         canvas.startWaitDlg();
     else
-        canvas.startOKDlg(mResources::maychutathoacmatsong);
+        canvas.startOKDlg(GameCanvas::noConnectionText());
     focus = USER_FIELD;
     if (!isLogin2)
         actRegisterLeft();

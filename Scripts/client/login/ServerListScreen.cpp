@@ -274,7 +274,7 @@ void ServerListScreen::updateConnecting() {
         const bool isPlainMessage = !isDialogFree && canvas.currentDialog->center &&
                                     canvas.currentDialog->center->idAction == CanvasAction::CLOSE;
         if (isDialogFree || isPlainMessage)
-            ask(text::concat(mResources::maychutathoacmatsong, ". ", mResources::confirmChangeServer), CHANGE_SERVER,
+            ask(text::concat(GameCanvas::noConnectionText(), ". ", mResources::confirmChangeServer), CHANGE_SERVER,
                 KEEP_SERVER);
     }
 }
@@ -342,7 +342,7 @@ void ServerListScreen::play() {
         playAsNewGuest();
         if (!Session_ME::gI().isConnected()) {
             Char::shared().isLoadingMap = false;
-            GameCanvas::gI().startOKDlg(mResources::maychutathoacmatsong);
+            GameCanvas::gI().startOKDlg(GameCanvas::noConnectionText());
         }
         return;
     }

@@ -88,9 +88,9 @@ void Connection::getKey(myReader& reply) {
     news_.secondServer = readSecondServer(reply);
 }
 
-void Connection::ended(std::chrono::milliseconds openFor, std::string error) {
+void Connection::ended(std::chrono::milliseconds openFor, engine::net::EndCause cause, std::string error) {
     const std::lock_guard lock(newsMutex_);
-    news_.end = End{state_ == State::Open && openFor >= SHORTEST_LOSS, std::move(error)};
+    news_.end = End{state_ == State::Open && openFor >= SHORTEST_LOSS, cause, std::move(error)};
     state_ = State::Ended;
 }
 

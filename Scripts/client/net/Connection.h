@@ -39,6 +39,7 @@ public:
     struct End {
         /// The connection had been up for a while; otherwise it counts as one that failed.
         bool isLoss = false;
+        engine::net::EndCause cause = engine::net::EndCause::Other;
         std::string error;
     };
     struct News {
@@ -58,7 +59,7 @@ public:
     std::optional<Bytes> nextOutgoing() override;
     void received(ByteView bytes) override { reader_.append(bytes); }
     Cut cutFrame() override;
-    void ended(std::chrono::milliseconds openFor, std::string error) override;
+    void ended(std::chrono::milliseconds openFor, engine::net::EndCause cause, std::string error) override;
 
 private:
     void getKey(myReader& reply);

@@ -48,6 +48,10 @@ bool remember(const Connection::SecondServer& server) {
     return server.isWanted && !server.address.empty() && server.port >= 1 && server.port <= UINT16_MAX;
 }
 
+bool endedOnCertificate(const Connection::End& end) {
+    return end.cause == engine::net::EndCause::UntrustedCertificate;
+}
+
 } // namespace
 
 Session::Session(bool isMain) : isMainSession(isMain), outbox_(std::make_unique<Outbox>()) {}
@@ -108,7 +112,7 @@ void Session::close() {
     transport_ = nullptr;
     if (connection_) {
         if (const auto end = connection_->takeNews().end)
-            noteEnd(end->isLoss, end->error);
+            noteEnd(end->isLoss, endedOnCertificate(*end), end->error);
         unread_.cutOff |= isConnecting();
     }
     unread_.opened = false;
@@ -128,8 +132,9 @@ void Session::forgetConnection() {
         ServerListScreen::gI().testConnect = ServerListScreen::NOT_CONNECTED;
 }
 
-void Session::noteEnd(bool isLoss, const std::string& error) {
+void Session::noteEnd(bool isLoss, bool isUntrusted, const std::string& error) {
     (isLoss ? unread_.lost : unread_.failed) = true;
+    isCertificateRejected_ = isUntrusted;
     if (!error.empty())
         theEngine().log().error(text::concat(isMainSession ? "Session_ME: " : "Session_ME2: ", error));
 }
@@ -142,10 +147,11 @@ void Session::collect() {
 
     Connection::News news = connection_->takeNews();
     unread_.opened |= news.opened;
+    isCertificateRejected_ &= !news.opened;
     std::ranges::move(news.messages, std::back_inserter(recieveMsg));
     const bool wantsSecond = news.secondServer && !useWebSocket && remember(*news.secondServer);
     if (news.end) {
-        noteEnd(news.end->isLoss, news.end->error);
+        noteEnd(news.end->isLoss, endedOnCertificate(*news.end), news.end->error);
         forgetConnection();
     } else if (wantsSecond && isMainSession) {
         GameCanvas::gI().connect2();

@@ -29,6 +29,9 @@ public:
 
     bool isConnected() const override;
     bool isConnecting() const;
+    /// The last attempt failed on the server's certificate, which did not verify. Holds until a connection opens or
+    /// another attempt ends.
+    bool isCertificateRejected() const { return isCertificateRejected_; }
     void setHandler(IMessageHandler& handler) override { messageHandler = &handler; }
     /// Returns at once. Ignored while connected or connecting, and within 50 ms of the last attempt.
     void connect(const std::string& newHost, int newPort) override;
@@ -60,7 +63,7 @@ private:
     bool isSuperseded() const;
     void closeQuietly();
     void forgetConnection();
-    void noteEnd(bool isLoss, const std::string& error);
+    void noteEnd(bool isLoss, bool isUntrusted, const std::string& error);
     void collect();
     bool takeFromFrameBudget(const Message& message);
 
@@ -68,6 +71,7 @@ private:
     int64_t timeWaitConnect = 0;
     int64_t lastResFrame = -1;
     int resMsgsThisFrame = 0;
+    bool isCertificateRejected_ = false;
     UnreadEvents unread_;
     std::deque<Message> recieveMsg;
     // The transport's thread uses the two before it, so it is destroyed first.

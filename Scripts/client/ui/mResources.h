@@ -65,6 +65,7 @@ inline constexpr FixedText status = "Trạng thái";
 inline constexpr FixedText gohome = "Về nhà";
 inline constexpr FixedText pet = "Đệ tử";
 inline constexpr FixedText maychutathoacmatsong = "Máy chủ tắt hoặc mất sóng";
+inline constexpr FixedText khongxacminhchungchi = "Không xác minh được chứng chỉ bảo mật của máy chủ";
 inline constexpr FixedText cauhinhthap = "Cấu hình thấp";
 inline constexpr FixedText cauhinhcao = "Cấu hình cao";
 inline constexpr FixedText combineSpell = "Úm ba la xì bùa...";

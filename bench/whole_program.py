@@ -61,6 +61,11 @@ class Process:
     def resident_megabytes(self):
         return self.status("VmRSS") / 1024
 
+    def private_megabytes(self):
+        """Resident and its own, not shared with another process."""
+        fields = dict(line.split(":", 1) for line in Path(f"/proc/{self.pid}/smaps_rollup").read_text().splitlines()[1:])
+        return sum(int(fields[key].split()[0]) for key in ("Private_Clean", "Private_Dirty")) / 1024
+
     def threads(self):
         return self.status("Threads")
 
@@ -70,14 +75,11 @@ class Costs(Play):
         super().__init__(build, desktop)
         self.floor_ms = floor_ms
 
-    def window(self):
-        return self.desktop.window
-
     def minimised(self, measure):
-        self.desktop.xdotool("windowminimize", "--sync", self.window())
+        self.desktop.xdotool("windowminimize", "--sync", self.desktop.window)
         time.sleep(SETTLING_SECONDS)
         value = measure()
-        self.desktop.xdotool("windowactivate", "--sync", self.window())
+        self.desktop.xdotool("windowactivate", "--sync", self.desktop.window)
         time.sleep(SETTLING_SECONDS)
         return value
 
@@ -97,6 +99,8 @@ class Costs(Play):
         frame_ms = 1000 * cores / FRAMES_PER_SECOND
         report("a shown frame of one tab in the game / floor", frame_ms / self.floor_ms, 1.5,
                f"({frame_ms:.1f} ms, {cores:.2f} cores, {program.threads()} threads, floor {self.floor_ms:.2f} ms)")
+        print(f"{'megabytes resident, one tab in the game':<46} {program.resident_megabytes():8.3f}   "
+              f"({program.private_megabytes():.1f} private)", flush=True)
         report("% of a core minimised, one tab in the game", 100 * self.minimised(program.cores), 3)
 
         self.join_as_guest(1, WEBSOCKET_SERVER, NAMES[1])

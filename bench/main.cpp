@@ -6,20 +6,30 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace kav {
 namespace {
 
 /// A process has one rig at a time, and a scene takes a while to set up.
 std::unique_ptr<BusyScene> currentScene;
+/// The floor of the scene of scale 1, recorded once as soon as the scene is set up, so that it is the same picture
+/// whatever ran before.
+std::unique_ptr<Replay> currentFloor;
 
 BusyScene& sceneOf(int scale) {
     if (!currentScene || currentScene->scale != scale) {
+        currentFloor.reset();
         currentScene.reset();
         currentScene = std::make_unique<BusyScene>(scale);
+        if (scale == 1)
+            currentFloor =
+                std::make_unique<Replay>(currentScene->rig.engine().graphics(), [] { currentScene->paint(); });
     }
     return *currentScene;
 }
@@ -31,11 +41,10 @@ void paint(benchmark::State& state) {
 }
 
 void floor(benchmark::State& state) {
-    BusyScene& scene = sceneOf(1);
-    const Replay replay(scene.rig.engine().graphics(), [&] { scene.paint(); });
+    sceneOf(1);
     for (auto _ : state)
-        replay.draw();
-    state.counters["quads"] = replay.quadCount();
+        currentFloor->draw();
+    state.counters["quads"] = currentFloor->quadCount();
 }
 
 void step(benchmark::State& state) {
@@ -99,13 +108,28 @@ void bareXor(benchmark::State& state) {
     }
 }
 
-BENCHMARK(paint)->Arg(1);
-BENCHMARK(floor);
-BENCHMARK(step)->Arg(1);
-BENCHMARK(paint)->Arg(4);
-BENCHMARK(step)->Arg(4);
-BENCHMARK(decode);
-BENCHMARK(bareXor);
+/// Each repetition has a warm-up of its own; options given on the command line come later and win.
+constexpr std::array<const char*, 2> DEFAULT_OPTIONS{"--benchmark_min_time=0.3", "--benchmark_min_warmup_time=0.1"};
+
+/// What is compared runs in turns, a repetition of each in every round, so that a machine that slows down or speeds up
+/// meanwhile weighs on both sides alike. A group shares one scene, which takes a while to set up.
+constexpr int ROUNDS = 5;
+
+void registerInRounds() {
+    for (int round = 0; round < ROUNDS; ++round) {
+        benchmark::RegisterBenchmark("paint", paint)->Arg(1);
+        benchmark::RegisterBenchmark("floor", floor);
+        benchmark::RegisterBenchmark("step", step)->Arg(1);
+    }
+    for (int round = 0; round < ROUNDS; ++round) {
+        benchmark::RegisterBenchmark("paint", paint)->Arg(4);
+        benchmark::RegisterBenchmark("step", step)->Arg(4);
+    }
+    for (int round = 0; round < ROUNDS; ++round) {
+        benchmark::RegisterBenchmark("decode", decode);
+        benchmark::RegisterBenchmark("bareXor", bareXor);
+    }
+}
 
 class BestTimes : public benchmark::ConsoleReporter {
 public:
@@ -121,10 +145,9 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
-    /// Not a number when either was filtered out.
-    double ratio(const std::string& a, const std::string& b) const {
-        return times_.contains(a) && times_.contains(b) ? times_.at(a) / times_.at(b) : std::nan("");
-    }
+    /// In the default time unit; not a number when it was filtered out.
+    double best(const std::string& name) const { return times_.contains(name) ? times_.at(name) : std::nan(""); }
+    double ratio(const std::string& a, const std::string& b) const { return best(a) / best(b); }
 
 private:
     std::map<std::string, double> times_;
@@ -165,13 +188,20 @@ void report(const char* measure, double value, double limit, bool isUpperLimit =
 
 int main(int argc, char** argv) {
     using namespace kav;
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> options{argv[0]};
+    for (const char* option : DEFAULT_OPTIONS)
+        options.push_back(const_cast<char*>(option));
+    options.insert(options.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(options.size());
+    benchmark::Initialize(&count, options.data());
+    registerInRounds();
     benchmark::SetDefaultTimeUnit(benchmark::kMicrosecond);
 
     const double hidden = hiddenDrawCalls(sceneOf(1));
     const double resident = residentMegabytes();
     BestTimes times;
     benchmark::RunSpecifiedBenchmarks(&times);
+    currentFloor.reset();
     currentScene.reset();
 
     std::printf("\n");
@@ -181,5 +211,7 @@ int main(int argc, char** argv) {
     report("four times the objects: update", times.ratio("step/4", "step/1"), 5);
     report("four times the objects: paint", times.ratio("paint/4", "paint/1"), 5);
     report("speed of decoding frames / bare XOR", times.ratio("bareXor", "decode"), 0.5, false);
-    report("megabytes resident, three busy tabs", resident, 120);
+    report("megabytes resident, three busy tabs, headless", resident, 120);
+    // What the real program's frames are compared with (bench/run).
+    std::printf("\nthe floor in ms: %.3f\n", times.best("floor") / 1000);
 }

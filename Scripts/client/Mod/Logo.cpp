@@ -41,10 +41,18 @@ void Logo::LoadLogoImages() {
     imgBg = GameCanvas::loadImage("/logo/back.png");
 }
 
+void Logo::update() {
+    if (mSystem::currentTimeMillis() - lastShownMillis < KEEP_UNSHOWN_MS)
+        return;
+    for (Frame& frame : logoAnimFrames)
+        frame.image = nullptr;
+}
+
 Ref<Image> Logo::GetCurrentLogoFrame() {
     LoadLogoImages();
+    lastShownMillis = mSystem::currentTimeMillis();
     while (!logoAnimFrames.empty()) {
-        const int index = static_cast<int>(mSystem::currentTimeMillis() * LOGO_FPS / 1000 % logoAnimFrames.size());
+        const int index = static_cast<int>(lastShownMillis * LOGO_FPS / 1000 % logoAnimFrames.size());
         Frame& frame = logoAnimFrames[index];
         if (!frame.image)
             frame.image = GameCanvas::LoadImageFromRoot(text::concat("/logo_anim/logo_", frame.number, ".png"));

@@ -16,6 +16,9 @@ public:
 
     static constexpr int LOGO_FRAME_COUNT = 30;
     static constexpr int LOGO_FPS = 15;
+    /// How long the frames outlast the logo's last showing. A whole loop of them takes 15 MB, and in the game the logo
+    /// shows only while a map loads.
+    static constexpr int64_t KEEP_UNSHOWN_MS = 3000;
 
     /// The room that the logo may take: shares of the screen, and a width in game pixels that it never exceeds.
     struct Room {
@@ -28,6 +31,8 @@ public:
     Ref<Image> imgBg;
 
     void LoadLogoImages();
+    /// Lets the frames go once the logo has not been shown for a while; they load again when it is.
+    void update();
     /// Null when no frame could be loaded.
     Ref<Image> GetCurrentLogoFrame();
     bool HasAnimatedLogo() { return bool(GetCurrentLogoFrame()); }
@@ -47,6 +52,7 @@ private:
 
     bool isLoaded = false;
     Table<Frame> logoAnimFrames;
+    int64_t lastShownMillis = 0;
 };
 
 } // namespace kav

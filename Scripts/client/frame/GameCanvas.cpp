@@ -1,5 +1,6 @@
 #include "client/frame/GameCanvas.h"
 
+#include "client/Mod/Logo.h"
 #include "client/Mod/ModFunc.h"
 #include "client/frame/Main.h"
 #include "client/frame/TabController.h"
@@ -92,6 +93,7 @@ void GameCanvas::update() {
     updateResume();
     updateTicker();
     updateLoadingState();
+    Logo::gI().update();
 }
 
 void GameCanvas::updateClocks() {

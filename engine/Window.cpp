@@ -6,13 +6,25 @@
 #include "engine/Sdl.h"
 #include "engine/Utf8.h"
 
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
 #include <utility>
 
 namespace engine {
 namespace {
 
 using Renderer = std::unique_ptr<SDL_Renderer, sdl::Releaser<SDL_DestroyRenderer>>;
+using NativeWindow = std::unique_ptr<SDL_Window, sdl::Releaser<SDL_DestroyWindow>>;
 using Type = InputEvent::Type;
+using GetString = const GLubyte*(APIENTRY*)(GLenum);
+
+/// Mesa's two software drivers, its old "Software Rasterizer", and the processor-drawn devices of other systems.
+constexpr std::string_view SOFTWARE_RASTERISERS[] = {
+    "llvmpipe", "softpipe", "software rasterizer", "software rasteriser", "software renderer", "basic render driver",
+};
 
 constexpr std::pair<SDL_Keycode, Key> NAMED_KEYS[] = {
     {SDLK_UP, Key::Up},
@@ -82,15 +94,47 @@ public:
     VideoSystem& operator=(const VideoSystem&) = delete;
 };
 
+/// The text that the renderer's OpenGL driver gives for itself, or nothing where it draws by other means.
+std::string openGlRendererOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl") ||
+        !SDL_GL_GetCurrentContext())
+        return "";
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool isSoftwareDriver(const char* name) {
+    return name && SDL_strcasecmp(name, "software") == 0;
+}
+
+/// The software renderer's picture goes to the window as it is, not through an OpenGL texture. A setting of the
+/// player's own still holds.
+void presentWithoutOpenGl() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 class DisplayWindow final : public Window {
 public:
-    DisplayWindow(const std::string& title, Size size) {
-        // Hidden until its first picture, by when the game has chosen its size.
-        window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
-                                       SDL_WINDOW_HIDDEN));
-        if (!window_)
-            sdl::fail("cannot open a window");
+    /// Draws with the renderer that the library prefers, unless that is OpenGL drawn by the processor: software
+    /// drawing then costs far less. A renderer that the player names is used as it is.
+    DisplayWindow(const std::string& title, Size size) : video_(std::in_place) {
+        const char* chosenDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        if (isSoftwareDriver(chosenDriver))
+            presentWithoutOpenGl();
+        open(title, size);
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
+        if (renderer_ && !chosenDriver && isSoftwareRasteriser(openGlRendererOf(renderer_.get()))) {
+            // The driver and its threads stay until the display is let go.
+            renderer_.reset();
+            window_.reset();
+            video_.reset();
+            video_.emplace();
+            presentWithoutOpenGl();
+            open(title, size);
+            renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+        }
         if (!renderer_)
             sdl::fail("cannot draw in the window");
         SDL_StopTextInput();
@@ -125,16 +169,28 @@ public:
         }
     }
 
+    bool isSeen() const override {
+        return !wasShown_ || !(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+    }
+
     void show(Graphics& graphics) override {
         if (!std::exchange(wasShown_, true))
             SDL_ShowWindow(window_.get());
-        if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED)
-            graphics.flush();
-        else
+        if (isSeen())
             graphics.present(std::exchange(needsRedraw_, false));
+        else
+            graphics.flush();
     }
 
 private:
+    /// Hidden until its first picture, by when the game has chosen its size.
+    void open(const std::string& title, Size size) {
+        window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+                                       SDL_WINDOW_HIDDEN));
+        if (!window_)
+            sdl::fail("cannot open a window");
+    }
+
     void handleApplicationEvent(const SDL_Event& event, Loop& loop) {
         if (event.type == SDL_QUIT)
             loop.quit();
@@ -172,8 +228,8 @@ private:
             input.post({.type = Type::Wheel, .notches = event.wheel.y});
     }
 
-    VideoSystem video_;
-    std::unique_ptr<SDL_Window, sdl::Releaser<SDL_DestroyWindow>> window_;
+    std::optional<VideoSystem> video_;
+    NativeWindow window_;
     Renderer renderer_;
     bool wasShown_ = false;
     bool needsRedraw_ = true;
@@ -183,6 +239,13 @@ private:
 };
 
 } // namespace
+
+bool isSoftwareRasteriser(std::string_view openGlRenderer) {
+    std::string name(openGlRenderer);
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::ranges::any_of(SOFTWARE_RASTERISERS,
+                               [&](std::string_view known) { return name.find(known) != std::string::npos; });
+}
 
 std::unique_ptr<Window> Window::open(const std::string& title, Size size) {
     return std::make_unique<DisplayWindow>(title, size);

@@ -7,9 +7,13 @@
 #include "engine/Utf8.h"
 
 #include <SDL_opengl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -105,36 +109,62 @@ std::string openGlRendererOf(SDL_Renderer* renderer) {
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
-bool isSoftwareDriver(const char* name) {
-    return name && SDL_strcasecmp(name, "software") == 0;
+bool isNamed(const char* value, const char* name) {
+    return value && SDL_strcasecmp(value, name) == 0;
 }
 
-/// The software renderer's picture goes to the window as it is, not through an OpenGL texture. A setting of the
-/// player's own still holds.
-void presentWithoutOpenGl() {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+/// Whether the renderer that the library would pick is OpenGL drawn by the processor. A child process finds out, so
+/// that the driver never loads into this one: once loaded it stays, with its threads and some 50 MB. Must be called
+/// before the video system starts, and while this process has no other thread.
+bool prefersSoftwareDrawing() {
+    const char* videoDriver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (std::string_view(SDL_GetPlatform()) != "Linux" || isNamed(videoDriver, "dummy") ||
+        isNamed(videoDriver, "offscreen"))
+        return false;
+    int answer[2];
+    if (pipe(answer) != 0)
+        return false;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(answer[0]);
+        SDL_Window* window =
+            SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN) : nullptr;
+        SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE) : nullptr;
+        const char verdict = renderer && isSoftwareRasteriser(openGlRendererOf(renderer)) ? '1' : '0';
+        const bool isWritten = write(answer[1], &verdict, 1) == 1;
+        _exit(isWritten ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(answer[1]);
+    char verdict = '0';
+    if (child > 0) {
+        while (read(answer[0], &verdict, 1) < 0 && errno == EINTR) {
+        }
+        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+    close(answer[0]);
+    return verdict == '1';
 }
 
 class DisplayWindow final : public Window {
 public:
     /// Draws with the renderer that the library prefers, unless that is OpenGL drawn by the processor: software
     /// drawing then costs far less. A renderer that the player names is used as it is.
-    DisplayWindow(const std::string& title, Size size) : video_(std::in_place) {
+    DisplayWindow(const std::string& title, Size size) {
         const char* chosenDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-        if (isSoftwareDriver(chosenDriver))
-            presentWithoutOpenGl();
-        open(title, size);
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
-        if (renderer_ && !chosenDriver && isSoftwareRasteriser(openGlRendererOf(renderer_.get()))) {
-            // The driver and its threads stay until the display is let go.
-            renderer_.reset();
-            window_.reset();
-            video_.reset();
-            video_.emplace();
-            presentWithoutOpenGl();
-            open(title, size);
-            renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
-        }
+        const bool isSoftware = chosenDriver ? isNamed(chosenDriver, "software") : prefersSoftwareDrawing();
+        // Its picture then goes to the window as it is, not through an OpenGL texture, unless the player says
+        // otherwise.
+        if (isSoftware)
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        video_.emplace();
+        // Hidden until its first picture, by when the game has chosen its size.
+        window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+                                       SDL_WINDOW_HIDDEN));
+        if (!window_)
+            sdl::fail("cannot open a window");
+        const Uint32 software = isSoftware && !chosenDriver ? SDL_RENDERER_SOFTWARE : 0;
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, software | SDL_RENDERER_TARGETTEXTURE));
         if (!renderer_)
             sdl::fail("cannot draw in the window");
         SDL_StopTextInput();
@@ -183,14 +213,6 @@ public:
     }
 
 private:
-    /// Hidden until its first picture, by when the game has chosen its size.
-    void open(const std::string& title, Size size) {
-        window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
-                                       SDL_WINDOW_HIDDEN));
-        if (!window_)
-            sdl::fail("cannot open a window");
-    }
-
     void handleApplicationEvent(const SDL_Event& event, Loop& loop) {
         if (event.type == SDL_QUIT)
             loop.quit();

@@ -114,7 +114,8 @@ void Engine::run() {
 
 void Engine::runFrame(GuiEvent last) {
     window_->pollEvents(input_, loop_, screenSize());
-    loop_.runFrame(last);
+    // Nobody looks at a minimised or hidden window, so nothing paints; the game goes on all the same.
+    loop_.runFrame(window_->isSeen() ? last : GuiEvent::Layout);
     input_.takeEvents();
     if (!loop_.isPaused())
         window_->show(*graphics_);

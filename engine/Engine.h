@@ -82,7 +82,8 @@ public:
 
     /// Runs frames at the frame rate until the application quits. Losing focus or being minimised is no pause.
     void run();
-    /// Takes the window's events, runs one frame of the loop and shows its picture.
+    /// Takes the window's events, runs one frame of the loop and shows its picture. A window that cannot be seen
+    /// gets no Repaint event.
     void runFrame(GuiEvent last = GuiEvent::Repaint);
 
 private:

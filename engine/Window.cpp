@@ -6,13 +6,29 @@
 #include "engine/Sdl.h"
 #include "engine/Utf8.h"
 
+#include <SDL_opengl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace engine {
 namespace {
 
 using Renderer = std::unique_ptr<SDL_Renderer, sdl::Releaser<SDL_DestroyRenderer>>;
+using NativeWindow = std::unique_ptr<SDL_Window, sdl::Releaser<SDL_DestroyWindow>>;
 using Type = InputEvent::Type;
+using GetString = const GLubyte*(APIENTRY*)(GLenum);
+
+/// Mesa's two software drivers, its old "Software Rasterizer", and the processor-drawn devices of other systems.
+constexpr std::string_view SOFTWARE_RASTERISERS[] = {
+    "llvmpipe", "softpipe", "software rasterizer", "software rasteriser", "software renderer", "basic render driver",
+};
 
 constexpr std::pair<SDL_Keycode, Key> NAMED_KEYS[] = {
     {SDLK_UP, Key::Up},
@@ -82,15 +98,73 @@ public:
     VideoSystem& operator=(const VideoSystem&) = delete;
 };
 
+/// The text that the renderer's OpenGL driver gives for itself, or nothing where it draws by other means.
+std::string openGlRendererOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl") ||
+        !SDL_GL_GetCurrentContext())
+        return "";
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool isNamed(const char* value, const char* name) {
+    return value && SDL_strcasecmp(value, name) == 0;
+}
+
+/// Whether the renderer that the library would pick is OpenGL drawn by the processor. A child process finds out, so
+/// that the driver never loads into this one: once loaded it stays, with its threads and some 50 MB. Must be called
+/// before the video system starts, and while this process has no other thread.
+bool prefersSoftwareDrawing() {
+    const char* videoDriver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (std::string_view(SDL_GetPlatform()) != "Linux" || isNamed(videoDriver, "dummy") ||
+        isNamed(videoDriver, "offscreen"))
+        return false;
+    int answer[2];
+    if (pipe(answer) != 0)
+        return false;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(answer[0]);
+        SDL_Window* window =
+            SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN) : nullptr;
+        SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE) : nullptr;
+        const char verdict = renderer && isSoftwareRasteriser(openGlRendererOf(renderer)) ? '1' : '0';
+        const bool isWritten = write(answer[1], &verdict, 1) == 1;
+        _exit(isWritten ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(answer[1]);
+    char verdict = '0';
+    if (child > 0) {
+        while (read(answer[0], &verdict, 1) < 0 && errno == EINTR) {
+        }
+        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+    close(answer[0]);
+    return verdict == '1';
+}
+
 class DisplayWindow final : public Window {
 public:
+    /// Draws with the renderer that the library prefers, unless that is OpenGL drawn by the processor: software
+    /// drawing then costs far less. A renderer that the player names is used as it is.
     DisplayWindow(const std::string& title, Size size) {
+        const char* chosenDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        const bool isSoftware = chosenDriver ? isNamed(chosenDriver, "software") : prefersSoftwareDrawing();
+        // Its picture then goes to the window as it is, not through an OpenGL texture, unless the player says
+        // otherwise.
+        if (isSoftware)
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        video_.emplace();
         // Hidden until its first picture, by when the game has chosen its size.
         window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
                                        SDL_WINDOW_HIDDEN));
         if (!window_)
             sdl::fail("cannot open a window");
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
+        const Uint32 software = isSoftware && !chosenDriver ? SDL_RENDERER_SOFTWARE : 0;
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, software | SDL_RENDERER_TARGETTEXTURE));
         if (!renderer_)
             sdl::fail("cannot draw in the window");
         SDL_StopTextInput();
@@ -125,13 +199,17 @@ public:
         }
     }
 
+    bool isSeen() const override {
+        return !wasShown_ || !(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+    }
+
     void show(Graphics& graphics) override {
         if (!std::exchange(wasShown_, true))
             SDL_ShowWindow(window_.get());
-        if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED)
-            graphics.flush();
-        else
+        if (isSeen())
             graphics.present(std::exchange(needsRedraw_, false));
+        else
+            graphics.flush();
     }
 
 private:
@@ -172,8 +250,8 @@ private:
             input.post({.type = Type::Wheel, .notches = event.wheel.y});
     }
 
-    VideoSystem video_;
-    std::unique_ptr<SDL_Window, sdl::Releaser<SDL_DestroyWindow>> window_;
+    std::optional<VideoSystem> video_;
+    NativeWindow window_;
     Renderer renderer_;
     bool wasShown_ = false;
     bool needsRedraw_ = true;
@@ -183,6 +261,13 @@ private:
 };
 
 } // namespace
+
+bool isSoftwareRasteriser(std::string_view openGlRenderer) {
+    std::string name(openGlRenderer);
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::ranges::any_of(SOFTWARE_RASTERISERS,
+                               [&](std::string_view known) { return name.find(known) != std::string::npos; });
+}
 
 std::unique_ptr<Window> Window::open(const std::string& title, Size size) {
     return std::make_unique<DisplayWindow>(title, size);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct SDL_Renderer;
 
@@ -29,7 +30,13 @@ public:
     virtual Size setFullScreen(Size current) { return current; }
     /// Reports what has happened since the last call; pointer positions are scaled to `screenSize`.
     virtual void pollEvents(Input&, Loop&, Size /*screenSize*/) {}
+    /// False while the player cannot see it: minimised, or hidden after it was first shown.
+    virtual bool isSeen() const { return true; }
     virtual void show(Graphics& graphics) = 0;
 };
+
+/// Whether an OpenGL renderer string names a rasteriser that runs on the processor, which draws this game
+/// more cheaply through the library's own software renderer.
+bool isSoftwareRasteriser(std::string_view openGlRenderer);
 
 } // namespace engine

@@ -281,7 +281,7 @@ TEST_F(SecureEntry, ACertificateThatFailsIsNamedAndLeadsToNoOtherServer) {
 
     ASSERT_TRUE(stepUntil([] { return dialogText().ends_with("?"); }, 600));
     EXPECT_EQ(dialogText(), "Không xác minh được chứng chỉ bảo mật của máy chủ. Bạn có muốn đổi máy chủ khác không?");
-    EXPECT_GE(exchange->dialled().size(), 5U) << "the splash's attempt and the start screen's four";
+    EXPECT_EQ(exchange->dialled().size(), 5U) << "the splash's attempt and the start screen's four";
     EXPECT_THAT(exchange->dialled(), Each(SECURE_ADDRESS));
     EXPECT_EQ(Rms::loadRMSInt("svselect"), SECURE_ENTRY);
     EXPECT_EQ(ServerList::gI().ipSelect, SECURE_ENTRY);

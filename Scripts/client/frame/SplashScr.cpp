@@ -67,7 +67,9 @@ void SplashScr::update() {
     if (session.isConnected()) {
         canvas.serverScreen->loadScreen = true;
         canvas.serverScreen->switchToMe();
-    } else {
+    } else if (!canvas.resetToLoginScr) {
+        // Once the loss has been taken, the start screen follows in this step; a second loss would end the attempt
+        // that the start screen begins next.
         mSystem::onDisconnected();
     }
 }

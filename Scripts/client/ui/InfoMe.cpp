@@ -13,6 +13,7 @@
 #include "client/ui/panel/Panel.h"
 #include "client/world/character/Char.h"
 #include "client/world/screen/GameScr.h"
+#include "client/world/screen/Hud.h"
 #include "client/world/side/CrackBallScr.h"
 
 #include <algorithm>
@@ -143,6 +144,12 @@ void InfoMe::followCharacter() {
     if (cmtoX >= canvas.w - EDGE_MARGIN)
         cmtoX -= info.sayWidth / 2;
     cmtoY = std::max(own.y - 40, 12 * info.says.size() + 22);
+    // A tall bubble would reach the HUD's bars; it stands below them, with its speaker.
+    if (const Rect box = info.speechBox().moved({cmtoX, cmtoY}); !box.empty()) {
+        const Point shift = hud::keepClearOfBars(box);
+        cmtoX += shift.x;
+        cmtoY += shift.y;
+    }
 }
 
 void InfoMe::aimAtCorner() {

@@ -9,6 +9,7 @@
 #include "client/platform/mGraphics.h"
 #include "client/ui/ChatPopup.h"
 #include "client/ui/Command.h"
+#include "client/ui/InfoMe.h"
 #include "client/ui/Paint.h"
 #include "client/world/data/Skill.h"
 #include "client/world/screen/Hud.h"
@@ -209,6 +210,28 @@ TEST_F(HudLayout, ATallBubbleStaysOnTheScreenBelowTheBars) {
         const auto [spokenAbove, spokenBelow] = paintWorld(true);
         EXPECT_EQ(spokenAbove, bareAbove) << "nothing of the bubble shows beside or above the bars";
         EXPECT_NE(spokenBelow, bareBelow) << "the bubble shows below them";
+    }
+}
+
+TEST_F(HudLayout, ALongNoticeFliesBelowTheBars) {
+    for (const RigOptions& options : {phone(), phone({800, 480}), smallWindow()}) {
+        SCOPED_TRACE(testing::PrintToString(options.screen));
+        startAs(options);
+        arrive();
+        me().cx = screen().cmx + 60; // Its bubble would stand over the bars.
+        me().cy = screen().cmy + 60;
+        InfoMe& notices = *screen().info1;
+        std::string words;
+        for (int i = 1; i <= 6; ++i)
+            words += text::concat("Lời thứ ", i, " của một thông báo. ");
+        notices.addInfo(words, 0);
+        const auto box = [&] { return notices.info.speechBox().moved({notices.cmx, notices.cmy}); };
+        ASSERT_TRUE(
+            stepUntil([&] { return !box().empty() && notices.cmtoY > 0 && notices.cmy == notices.cmtoY; }, 200));
+        const Rect bars = hud::barsArea();
+        ASSERT_TRUE(bars.overlaps({box().x, bars.y, box().w, bars.h})) << "it would meet the bars where it stands";
+        EXPECT_GT(box().y, bars.bottom());
+        EXPECT_LE(box().bottom(), canvas().h);
     }
 }
 

@@ -7,14 +7,21 @@
 #include "engine/Utf8.h"
 
 #include <SDL_opengl.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace engine {
@@ -113,37 +120,32 @@ bool isNamed(const char* value, const char* name) {
     return value && SDL_strcasecmp(value, name) == 0;
 }
 
+/// Whether this process runs on one thread alone, so that a forked child holds no lock that another thread took.
+bool isSingleThreaded() {
+    std::error_code error;
+    const auto threads = std::filesystem::directory_iterator("/proc/self/task", error);
+    return !error && std::distance(threads, std::filesystem::directory_iterator()) == 1;
+}
+
 /// Whether the renderer that the library would pick is OpenGL drawn by the processor. A child process finds out, so
 /// that the driver never loads into this one: once loaded it stays, with its threads and some 50 MB. Must be called
-/// before the video system starts, and while this process has no other thread.
+/// before the video system starts. Where other threads run already, nothing is asked and the library's choice stands.
+/// A child that gives no answer in time, or dies without one, was stopped by the OpenGL driver: software drawing,
+/// which never loads it, is then the safe choice.
 bool prefersSoftwareDrawing() {
     const char* videoDriver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     if (std::string_view(SDL_GetPlatform()) != "Linux" || isNamed(videoDriver, "dummy") ||
-        isNamed(videoDriver, "offscreen"))
+        isNamed(videoDriver, "offscreen") || !isSingleThreaded())
         return false;
-    int answer[2];
-    if (pipe(answer) != 0)
-        return false;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(answer[0]);
-        SDL_Window* window =
-            SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN) : nullptr;
-        SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE) : nullptr;
-        const char verdict = renderer && isSoftwareRasteriser(openGlRendererOf(renderer)) ? '1' : '0';
-        const bool isWritten = write(answer[1], &verdict, 1) == 1;
-        _exit(isWritten ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    close(answer[1]);
-    char verdict = '0';
-    if (child > 0) {
-        while (read(answer[0], &verdict, 1) < 0 && errno == EINTR) {
-        }
-        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-        }
-    }
-    close(answer[0]);
-    return verdict == '1';
+    const std::optional<char> verdict = askChildProcess(
+        [] {
+            SDL_Window* window =
+                SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN) : nullptr;
+            SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE) : nullptr;
+            return renderer && isSoftwareRasteriser(openGlRendererOf(renderer)) ? '1' : '0';
+        },
+        std::chrono::seconds(5));
+    return verdict != '0';
 }
 
 class DisplayWindow final : public Window {
@@ -267,6 +269,38 @@ bool isSoftwareRasteriser(std::string_view openGlRenderer) {
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return std::ranges::any_of(SOFTWARE_RASTERISERS,
                                [&](std::string_view known) { return name.find(known) != std::string::npos; });
+}
+
+std::optional<char> askChildProcess(const std::function<char()>& question, std::chrono::milliseconds patience) {
+    int answer[2];
+    if (pipe2(answer, O_CLOEXEC) != 0)
+        return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(answer[0]);
+        const char verdict = question();
+        _exit(write(answer[1], &verdict, 1) == 1 ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(answer[1]);
+    std::optional<char> verdict;
+    if (child > 0) {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        pollfd readable{.fd = answer[0], .events = POLLIN, .revents = 0};
+        int ready = 0;
+        do {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            ready = poll(&readable, 1, static_cast<int>(std::max<std::int64_t>(0, left.count())));
+        } while (ready < 0 && errno == EINTR);
+        if (char byte = 0; ready > 0 && read(answer[0], &byte, 1) == 1)
+            verdict = byte;
+        // Done with it either way. One stuck in the kernel may not die at once, and is not waited for long.
+        kill(child, SIGKILL);
+        for (int tries = 0; tries < 100 && waitpid(child, nullptr, WNOHANG) == 0; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    close(answer[0]);
+    return verdict;
 }
 
 std::unique_ptr<Window> Window::open(const std::string& title, Size size) {

@@ -2,7 +2,10 @@
 
 #include "engine/Geometry.h"
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,5 +41,9 @@ public:
 /// Whether an OpenGL renderer string names a rasteriser that runs on the processor, which draws this game
 /// more cheaply through the library's own software renderer.
 bool isSoftwareRasteriser(std::string_view openGlRenderer);
+
+/// Runs `question` in a forked child and returns its answer, or nothing where the child gives none within `patience`
+/// (it is then killed) or dies first. Only for a process that has no other thread.
+std::optional<char> askChildProcess(const std::function<char()>& question, std::chrono::milliseconds patience);
 
 } // namespace engine

@@ -1,6 +1,7 @@
 """A virtual desktop on which the real programs run, driven by xdotool and read back from the frame buffer."""
 
 import os
+import shlex
 import struct
 import subprocess
 import time
@@ -58,8 +59,11 @@ class Desktop:
         os.close(number_out)
         with open(number_in) as number:
             self.environment["DISPLAY"] = ":" + number.readline().strip()
-        self.start(["openbox"])
-        wait_for("the window manager", lambda: self.xdotool("get_desktop", check=False))
+        # A window shown before the window manager has taken over every window and entered its loop may never be
+        # mapped, and the library waits for that without end. The manager runs its startup command only then.
+        ready = self.folder / "window-manager-ready"
+        self.start(["openbox", "--startup", f"touch {shlex.quote(str(ready))}"])
+        wait_for("the window manager", ready.exists)
 
     def start(self, command, **options):
         log = self.folder / f"{len(self.programs)}-{Path(command[0]).name}.log"

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +26,20 @@ TEST(WindowTest, OnlyOpenGlDrawnByTheProcessorCountsAsSoftware) {
     };
     for (const auto& [name, isSoftware] : cases)
         EXPECT_EQ(isSoftwareRasteriser(name), isSoftware) << name;
+}
+
+TEST(WindowTest, AChildThatGivesNoAnswerInTimeOrDiesIsGivenUpOn) {
+    const std::pair<std::function<char()>, std::optional<char>> cases[] = {
+        {[] { return 'x'; }, 'x'},
+        {[]() -> char { _exit(EXIT_FAILURE); }, std::nullopt},
+        {[]() -> char {
+             for (;;)
+                 pause();
+         },
+         std::nullopt},
+    };
+    for (const auto& [question, answer] : cases)
+        EXPECT_EQ(askChildProcess(question, std::chrono::milliseconds(300)), answer);
 }
 
 /// Counts the calls that matter to a window: fixed steps and the Repaint events on which a game paints.

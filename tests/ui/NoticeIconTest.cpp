@@ -28,10 +28,9 @@ TEST_F(NoticeIcon, BelowTheBarsTheIconStandsOffTheSkillKeys) {
         const Rect sprout = notices.sproutBounds();
         EXPECT_EQ(sprout.intersection({0, 0, canvas.w, canvas.h}), sprout);
         draw([](mGraphics&) {});
-        const auto blank = [&](Rect key) { return capture(key); };
         std::vector<engine::Bitmap> unpainted;
         for (const Rect key : hud::shownSkillKeys())
-            unpainted.push_back(blank(key));
+            unpainted.push_back(capture(key));
         draw([&](mGraphics& g) { notices.paint(g); });
         for (int i = 0; const Rect key : hud::shownSkillKeys()) {
             EXPECT_FALSE(sprout.overlaps(key)) << key.x << "," << key.y;

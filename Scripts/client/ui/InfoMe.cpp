@@ -17,6 +17,7 @@
 #include "client/world/side/CrackBallScr.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kav {
 
@@ -28,6 +29,9 @@ constexpr int LINGER_STEPS = 200;
 constexpr int STEPS_PER_ICON_FRAME = 5;
 constexpr int DROPPED_ON_OVERFLOW = 5;
 constexpr int EDGE_MARGIN = 24;
+/// The icon's middle stands this far below the anchor, and one more pixel on every other bob.
+constexpr int SPROUT_DROP = 3;
+constexpr int SPROUT_GAP = 2;
 
 Point ownScreenPosition() {
     const auto& game = GameScr::gI();
@@ -166,6 +170,29 @@ Rect InfoMe::worldChatBounds() const {
     return info.info && info.info->charInfo && isVisible() ? placed(info.worldChatBox(), {cmx, cmy}) : Rect{};
 }
 
+Rect InfoMe::sproutBounds() const {
+    const Rect bubble = info.speechBox().moved({cmx, cmy});
+    const Size icon = SmallImage::sizeOf(charId[Char::myCharz()->cgender][f]);
+    if (bubble.empty() || icon.w <= 0 || icon.h <= 0)
+        return {};
+    const int h = icon.h + 1;
+    const Rect under{cmx - icon.w / 2, cmy + SPROUT_DROP - icon.h / 2, icon.w, h};
+    const std::vector<Rect> keys = hud::shownSkillKeys();
+    const auto meetsKeys = [&](Rect r) { return std::ranges::any_of(keys, [&](Rect key) { return key.overlaps(r); }); };
+    if (!meetsKeys(under))
+        return under;
+    // Beside the box, level with its foot, on the pointer's side first.
+    const int y = cmy + info.Y + info.H - h;
+    const Rect left{bubble.x - SPROUT_GAP - icon.w, y, icon.w, h};
+    const Rect right{bubble.right() + SPROUT_GAP, y, icon.w, h};
+    const int width = GameCanvas::gI().w;
+    for (const Rect beside : dir == 1 ? std::array{left, right} : std::array{right, left}) {
+        if (beside.x >= 0 && beside.right() <= width && !meetsKeys(beside))
+            return beside;
+    }
+    return under;
+}
+
 void InfoMe::advanceQueue() {
     const Ref<InfoItem> item = info.info;
     const bool isLast = info.infoWaitToShow.size() == 1;
@@ -214,7 +241,11 @@ void InfoMe::paint(mGraphics& g) const {
     info.paint(g, cmx, cmy, dir);
     if (!info.info->charInfo) {
         const int bob = canvas.gameTick % 10 > 5 ? 1 : 0;
-        SmallImage::drawSmallImage(g, charId[Char::myCharz()->cgender][f], cmx, cmy + 3 + bob,
+        // An icon still on its way has no size yet, and is asked for where it will stand at first.
+        const Rect sprout = sproutBounds();
+        const Point middle = sprout.empty() ? Point{cmx, cmy + SPROUT_DROP}
+                                            : Point{sprout.x + sprout.w / 2, sprout.y + (sprout.h - 1) / 2};
+        SmallImage::drawSmallImage(g, charId[Char::myCharz()->cgender][f], middle.x, middle.y + bob,
                                    dir == 1 ? mGraphics::TRANS_NONE : mGraphics::TRANS_MIRROR,
                                    mGraphics::HCENTER | mGraphics::VCENTER);
     }

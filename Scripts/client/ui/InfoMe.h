@@ -13,6 +13,9 @@ public:
     void paint(mGraphics& g) const;
     /// Where a line of world chat is on show; empty without one.
     Rect worldChatBounds() const;
+    /// Where the icon beside a notice is painted, bobbing included: under the bubble's pointer, or beside the bubble's
+    /// lower corner where it would lie on a skill key there. Empty without one.
+    Rect sproutBounds() const;
     /// Also drops a tap's pending opening of the message log, which would otherwise come in the next game.
     void hide();
     /// Forgets the icons that the server has named.

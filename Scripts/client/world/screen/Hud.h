@@ -3,6 +3,8 @@
 #include "client/platform/Ref.h"
 #include "client/platform/Types.h"
 
+#include <vector>
+
 namespace kav {
 class Image;
 class mGraphics;
@@ -40,6 +42,8 @@ void paintSelectedSkill(mGraphics& g);
 bool isSkillBarShown();
 /// Where a slot of the skill bar is tapped.
 Rect skillButton(int slot);
+/// Where the bar's keys are painted now: none while the bar is hidden.
+std::vector<Rect> shownSkillKeys();
 Rect potionButton();
 /// The right end of the bar's widest row, whether or not it is shown.
 int skillBarRight();

@@ -100,17 +100,6 @@ void paintSlot(mGraphics& g, const GameScr& screen, int slot) {
     paintKeyLabel(g, keyLabelOf(slot), x + 14, slot < COLUMNS ? y + LABEL_BELOW : y - 13);
 }
 
-std::vector<Rect> paintedSkillKeys(const GameScr& screen) {
-    std::vector<Rect> keys;
-    if (!hud::isSkillBarShown())
-        return keys;
-    for (int slot = 0; slot < GameScr::numSkill; ++slot) {
-        if (screen.shownSkills()[slot])
-            keys.push_back(hud::skillButton(slot));
-    }
-    return keys;
-}
-
 bool meetsAny(Rect area, const std::vector<Rect>& others) {
     return std::ranges::any_of(others, [&](Rect other) { return other.overlaps(area); });
 }
@@ -122,7 +111,7 @@ void GameScr::placeCentreKey() {
         return;
     center->x = center->y = 0; // At the bottom edge, unless the bar is there.
     const Rect atBottom = Paint::cmdBarKey(center, mScreen::TOUCH_CENTER);
-    const std::vector<Rect> keys = paintedSkillKeys(*this);
+    const std::vector<Rect> keys = hud::shownSkillKeys();
     if (!meetsAny(atBottom, keys))
         return;
 
@@ -189,6 +178,18 @@ void GameScr::saveKeySkillToRMS() const {
 Rect hud::skillButton(int slot) {
     const GameScr& screen = GameScr::gI();
     return {screen.xSkill + screen.xS[slot] - 1, screen.yS[slot] - 1, screen.wSkill - 1, ROW_PITCH - 1};
+}
+
+std::vector<Rect> hud::shownSkillKeys() {
+    std::vector<Rect> keys;
+    if (!isSkillBarShown())
+        return keys;
+    const GameScr& screen = GameScr::gI();
+    for (int slot = 0; slot < GameScr::numSkill; ++slot) {
+        if (screen.shownSkills()[slot])
+            keys.push_back(skillButton(slot));
+    }
+    return keys;
 }
 
 Rect hud::potionButton() {

@@ -33,6 +33,7 @@ TEST_F(NoticeIcon, BelowTheBarsTheIconStandsOffTheSkillKeys) {
             unpainted.push_back(capture(key));
         draw([&](mGraphics& g) { notices.paint(g); });
         for (int i = 0; const Rect key : hud::shownSkillKeys()) {
+            EXPECT_FALSE(bubble.overlaps(key)) << "the bubble stands aside of the key at " << key.x << "," << key.y;
             EXPECT_FALSE(sprout.overlaps(key)) << key.x << "," << key.y;
             if (!box.overlaps(key)) {
                 EXPECT_EQ(capture(key), unpainted[i]) << "the notice paints on the key at " << key.x << "," << key.y;

@@ -192,6 +192,23 @@ std::vector<Rect> hud::shownSkillKeys() {
     return keys;
 }
 
+int hud::sidestepSkillKeys(Rect box) {
+    const std::vector<Rect> keys = shownSkillKeys();
+    if (!meetsAny(box, keys))
+        return 0;
+    const int width = GameCanvas::gI().w;
+    const auto fits = [&](Rect place) {
+        return place.x >= 0 && place.right() <= width && !meetsAny(place, keys) && keepClearOfBars(place) == Point{};
+    };
+    for (int distance = 1; distance <= width; ++distance) {
+        for (const int aside : {-distance, distance}) {
+            if (fits(box.moved({aside, 0})))
+                return aside;
+        }
+    }
+    return 0;
+}
+
 Rect hud::potionButton() {
     const GameScr& screen = GameScr::gI();
     return {screen.xHP, screen.yHP, 44, 40};

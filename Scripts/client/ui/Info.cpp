@@ -18,7 +18,6 @@ namespace kav {
 namespace {
 
 constexpr int LINE_HEIGHT = 12;
-constexpr int POINTER_HEIGHT = 8;
 constexpr int CHAT_STAY = 300;
 constexpr int CHAT_TENTHS = 80;
 constexpr int CHAT_TEXT_WIDTH = 120;

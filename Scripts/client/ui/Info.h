@@ -15,6 +15,9 @@ class mGraphics;
 /// A speech bubble that shows its queued texts one after another.
 class Info {
 public:
+    /// The height of the pointer below a bubble, towards its speaker.
+    static constexpr int POINTER_HEIGHT = 8;
+
     enum Kind {
         SPEECH = 0,
         /// Paints nothing, and blocks the queue until it is released.

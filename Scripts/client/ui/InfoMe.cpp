@@ -153,7 +153,7 @@ void InfoMe::followCharacter() {
     isAside = false;
     if (const Rect box = info.speechBox().moved({cmtoX, cmtoY}); !box.empty()) {
         const Point shift = hud::keepClearOfBars(box);
-        const int aside = hud::sidestepSkillKeys(box.moved(shift));
+        const int aside = hud::sidestepSkillKeys(box.moved(shift), Info::POINTER_HEIGHT);
         cmtoX += shift.x + aside;
         cmtoY += shift.y;
         isAside = aside != 0;

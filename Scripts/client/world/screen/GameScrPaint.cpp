@@ -242,7 +242,8 @@ private:
             const Point at{speaker.cx, speaker.cy - speaker.ch - NAME_HEIGHT - raise};
             const Rect onScreen = speaker.chatInfo->speechBox().moved(at + Point{g.getTranslateX(), g.getTranslateY()});
             Point shift = onScreen.empty() ? Point{} : hud::keepClearOfBars(onScreen);
-            const int aside = onScreen.empty() ? 0 : hud::sidestepSkillKeys(onScreen.moved(shift));
+            const int aside =
+                onScreen.empty() ? 0 : hud::sidestepSkillKeys(onScreen.moved(shift), Info::POINTER_HEIGHT);
             shift.x += aside;
             speaker.chatInfo->paint(g, at.x, at.y, speaker.cdir, shift, aside != 0);
         };

@@ -33,11 +33,16 @@ TEST_F(NoticeIcon, BelowTheBarsTheIconStandsOffTheSkillKeys) {
             unpainted.push_back(capture(key));
         draw([&](mGraphics& g) { notices.paint(g); });
         for (int i = 0; const Rect key : hud::shownSkillKeys()) {
+            EXPECT_FALSE((notices.isAside ? box : bubble).overlaps(key))
+                << "the bubble stands aside of the key at " << key.x << "," << key.y;
             EXPECT_FALSE(sprout.overlaps(key)) << key.x << "," << key.y;
             if (!box.overlaps(key)) {
                 EXPECT_EQ(capture(key), unpainted[i]) << "the notice paints on the key at " << key.x << "," << key.y;
             }
             ++i;
+        }
+        if (notices.isAside && GameScr::gI().isAnalog) {
+            EXPECT_FALSE(box.overlaps(GameScr::gI().gamePad.restingArea())) << "the bubble stands aside of the stick";
         }
         const Rect under = Rect::centeredOn({notices.cmx, notices.cmy + 3}, {sprout.w, sprout.h - 1});
         if (sprout.y != under.y) { // Moved, it stands by the bubble's foot.

@@ -18,7 +18,6 @@ namespace kav {
 namespace {
 
 constexpr int LINE_HEIGHT = 12;
-constexpr int POINTER_HEIGHT = 8;
 constexpr int CHAT_STAY = 300;
 constexpr int CHAT_TENTHS = 80;
 constexpr int CHAT_TEXT_WIDTH = 120;
@@ -117,14 +116,14 @@ bool Info::isShown() const {
     return info && !says.empty() && type != PLACEHOLDER;
 }
 
-void Info::paint(mGraphics& g, int x, int y, int dir, Point shift) const {
+void Info::paint(mGraphics& g, int x, int y, int dir, Point shift, bool aside) const {
     if (!isShown())
         return;
     g.translate(x, y);
     if (info->charInfo)
         paintWorldChat(g);
     else
-        paintSpeech(g, dir, shift);
+        paintSpeech(g, dir, shift, aside);
     g.translate(-x, -y);
 }
 
@@ -132,10 +131,10 @@ Rect Info::speechBox() const {
     return isShown() && !info->charInfo ? Rect{X, Y, W, H + POINTER_HEIGHT} : Rect{};
 }
 
-void Info::paintSpeech(mGraphics& g, int dir, Point shift) const {
+void Info::paintSpeech(mGraphics& g, int dir, Point shift, bool aside) const {
     const Rect box{X + shift.x, Y + shift.y, W, H};
     PopUp::paintPopUp(g, box.x, box.y, box.w, box.h, 0xFFFFFF, false);
-    if (shift.y == 0) {
+    if (shift.y == 0 && !aside) {
         constexpr int CORNER = 12;
         const int pointerX = std::clamp(dir == 1 ? -18 : 17, box.x + CORNER, box.right() - CORNER);
         g.drawRegion(pointerImage(), 0, 0, 9, POINTER_HEIGHT,

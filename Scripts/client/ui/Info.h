@@ -15,6 +15,9 @@ class mGraphics;
 /// A speech bubble that shows its queued texts one after another.
 class Info {
 public:
+    /// The height of the pointer below a bubble, towards its speaker.
+    static constexpr int POINTER_HEIGHT = 8;
+
     enum Kind {
         SPEECH = 0,
         /// Paints nothing, and blocks the queue until it is released.
@@ -33,8 +36,9 @@ public:
     void addInfo(std::string_view s, int kind, Ref<Char> sender = nullptr, bool isChatServer = false);
     void update();
     /// The box stands above (x, y), with its pointer on the side given by `dir`. A speech bubble moved by `shift`
-    /// keeps its pointer under the speaker while it has only moved sideways, and leaves it out once it has moved down.
-    void paint(mGraphics& g, int x, int y, int dir, Point shift = {}) const;
+    /// keeps its pointer under the speaker while it has only moved sideways, and leaves it out once it has moved down,
+    /// or once it stands `aside`, away from its speaker.
+    void paint(mGraphics& g, int x, int y, int dir, Point shift = {}, bool aside = false) const;
     /// What a speech bubble covers with its pointer, relative to the anchor: empty while there is none.
     Rect speechBox() const;
     /// What a line of world chat covers, relative to the anchor.
@@ -61,7 +65,7 @@ public:
 private:
     bool isShown() const;
     void showFirst();
-    void paintSpeech(mGraphics& g, int dir, Point shift) const;
+    void paintSpeech(mGraphics& g, int dir, Point shift, bool aside) const;
     void paintWorldChat(mGraphics& g) const;
 };
 

@@ -148,11 +148,15 @@ void InfoMe::followCharacter() {
     if (cmtoX >= canvas.w - EDGE_MARGIN)
         cmtoX -= info.sayWidth / 2;
     cmtoY = std::max(own.y - 40, 12 * info.says.size() + 22);
-    // A tall bubble would reach the HUD's bars; it stands below them, with its speaker.
+    // A tall bubble would reach the HUD's bars; it stands below them, with its speaker, and beside the skill keys
+    // where it would meet them there.
+    isAside = false;
     if (const Rect box = info.speechBox().moved({cmtoX, cmtoY}); !box.empty()) {
         const Point shift = hud::keepClearOfBars(box);
-        cmtoX += shift.x;
+        const int aside = hud::sidestepSkillKeys(box.moved(shift), Info::POINTER_HEIGHT);
+        cmtoX += shift.x + aside;
         cmtoY += shift.y;
+        isAside = aside != 0;
     }
 }
 
@@ -219,6 +223,7 @@ void InfoMe::advanceQueue() {
 
 void InfoMe::leave() {
     isDone = true;
+    isAside = false;
     cmtoX = xBehindOwnCharacter();
     cmtoY = ABOVE_SCREEN;
 }
@@ -238,7 +243,7 @@ void InfoMe::paint(mGraphics& g) const {
         return;
     const auto& canvas = GameCanvas::gI();
     canvas.resetTrans(g);
-    info.paint(g, cmx, cmy, dir);
+    info.paint(g, cmx, cmy, dir, {}, isAside);
     if (!info.info->charInfo) {
         const int bob = canvas.gameTick % 10 > 5 ? 1 : 0;
         // An icon still on its way has no size yet, and is asked for where it will stand at first.

@@ -13,7 +13,7 @@ public:
     void paint(mGraphics& g) const;
     /// Where a line of world chat is on show; empty without one.
     Rect worldChatBounds() const;
-    /// Where the icon beside a notice is painted, bobbing included: under the bubble's pointer, or beside the bubble's
+    /// Where the icon beside a notice is painted, bobbing included: under the bubble's foot, or beside the bubble's
     /// lower corner where it would lie on a skill key there. Empty without one.
     Rect sproutBounds() const;
     /// Also drops a tap's pending opening of the message log, which would otherwise come in the next game.
@@ -28,6 +28,8 @@ public:
     int cmtoX = 0;
     int cmtoY = 0;
     int dir = 0;
+    /// The bubble stands away from its speaker, off the skill keys, and without its pointer.
+    bool isAside = false;
     /// The icon beside a notice, by the own character's gender and by frame.
     FixedTable<FixedTable<int, 3>, 3> charId;
     /// The last item has run out.

@@ -192,6 +192,29 @@ std::vector<Rect> hud::shownSkillKeys() {
     return keys;
 }
 
+int hud::sidestepSkillKeys(Rect box, int tail) {
+    std::vector<Rect> inTheWay = shownSkillKeys();
+    if (!meetsAny(box, inTheWay))
+        return 0;
+    const GameCanvas& canvas = GameCanvas::gI();
+    const GameScr& screen = GameScr::gI();
+    if (canvas.isTouch && screen.isAnalog)
+        inTheWay.push_back(screen.gamePad.restingArea());
+    const int width = canvas.w;
+    const Rect body{box.x, box.y, box.w, box.h - tail};
+    const auto fits = [&](Rect place) {
+        return place.x >= 0 && place.right() <= width && !meetsAny(place, inTheWay) &&
+               keepClearOfBars(place) == Point{};
+    };
+    for (int distance = 1; distance <= width; ++distance) {
+        for (const int aside : {-distance, distance}) {
+            if (fits(body.moved({aside, 0})))
+                return aside;
+        }
+    }
+    return 0;
+}
+
 Rect hud::potionButton() {
     const GameScr& screen = GameScr::gI();
     return {screen.xHP, screen.yHP, 44, 40};

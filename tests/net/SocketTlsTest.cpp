@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gmock/gmock.h>
 #include <mutex>
 #include <openssl/pem.h>
@@ -120,6 +121,11 @@ protected:
 
     /// Calls wss://localhost, where a server with that identity answers once and hangs up.
     std::pair<Visit, Connection::News> call(const Identity& identity) {
+        return call([&](int caller) { return serve(caller, identity); });
+    }
+
+    /// Calls wss://localhost, lets `answer` deal with the caller, and hangs up.
+    std::pair<Visit, Connection::News> call(const std::function<Visit(int caller)>& answer) {
         Loopback listener;
         Outbox outbox;
         Connection connection(outbox, true);
@@ -128,7 +134,7 @@ protected:
                 ->connect({.url = "wss://localhost:" + std::to_string(listener.port()) + "/ws"}, connection);
 
         const int caller = listener.acceptCaller();
-        const Visit visit = serve(caller, identity);
+        const Visit visit = answer(caller);
         close(caller);
         for (int turn = 0; turn < 5000 && connection.state() != Connection::State::Ended; ++turn)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -161,16 +167,8 @@ TEST_F(SocketTls, AnotherNameOrAnUnknownSignerGetsNoRequestAndIsToldFromAHangUp)
     }
 
     // A server that hangs up before any certificate is shown.
-    Loopback listener;
-    Outbox outbox;
-    Connection connection(outbox, true);
-    const auto transport =
-        engine::net::makeSocketNetwork(root.pem())
-            ->connect({.url = "wss://localhost:" + std::to_string(listener.port()) + "/ws"}, connection);
-    close(listener.acceptCaller());
-    for (int turn = 0; turn < 5000 && connection.state() != Connection::State::Ended; ++turn)
-        std::this_thread::sleep_for(2ms);
-    EXPECT_EQ(connection.takeNews().end.value().cause, EndCause::Other);
+    const Connection::News news = call([](int) { return Visit{}; }).second;
+    EXPECT_EQ(news.end.value().cause, EndCause::Other);
 }
 
 /// A secure WebSocket server on a thread of its own. It keeps each caller that it lets in on the line, and says nothing

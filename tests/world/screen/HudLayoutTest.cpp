@@ -34,6 +34,16 @@ protected:
         }
     }
 
+    /// Runs the check in the game on both phones and in the PC's small window.
+    void onEachSmallScreen(const std::function<void()>& check) {
+        for (const RigOptions& options : {phone(), phone({800, 480}), smallWindow()}) {
+            SCOPED_TRACE(testing::PrintToString(options.screen));
+            startAs(options);
+            arrive();
+            check();
+        }
+    }
+
     /// What an area shows when only these painters have drawn, in this order, on black.
     engine::Bitmap paintedBy(Rect area, const std::vector<std::function<void(mGraphics&)>>& painters) {
         draw([&](mGraphics& g) {
@@ -159,10 +169,7 @@ TEST_F(HudLayout, TheScoreBarStandsBelowTheAgeNotice) {
 }
 
 TEST_F(HudLayout, ALongTalkStandsBelowTheBarsAndScrolls) {
-    for (const RigOptions& options : {phone(), phone({800, 480}), smallWindow()}) {
-        SCOPED_TRACE(testing::PrintToString(options.screen));
-        startAs(options);
-        arrive();
+    onEachSmallScreen([&] {
         std::string talk;
         for (int i = 1; i <= 80; ++i)
             talk += text::concat("Câu thứ ", i, " của một chuyện dài. ");
@@ -177,7 +184,7 @@ TEST_F(HudLayout, ALongTalkStandsBelowTheBarsAndScrolls) {
         EXPECT_EQ(box.lim, 12 * box.says.size() + 16 - box.ch);
         drag({canvas().hw, box.cy + box.ch - 30}, {canvas().hw, box.cy + 10});
         EXPECT_GT(ChatPopup::shared().cmyText, 0);
-    }
+    });
     ChatPopup::addChatPopupMultiLine("Chào cháu!", 100000, nullptr);
     step();
     const ChatPopup& shortTalk = *ChatPopup::shared().currChatPopup;
@@ -186,10 +193,7 @@ TEST_F(HudLayout, ALongTalkStandsBelowTheBarsAndScrolls) {
 }
 
 TEST_F(HudLayout, ATallBubbleStaysOnTheScreenBelowTheBars) {
-    for (const RigOptions& options : {phone(), phone({800, 480}), smallWindow()}) {
-        SCOPED_TRACE(testing::PrintToString(options.screen));
-        startAs(options);
-        arrive();
+    onEachSmallScreen([&] {
         std::string words;
         for (int i = 1; i <= 12; ++i)
             words += text::concat("Lời thứ ", i, " của một câu dài. ");
@@ -210,14 +214,11 @@ TEST_F(HudLayout, ATallBubbleStaysOnTheScreenBelowTheBars) {
         const auto [spokenAbove, spokenBelow] = paintWorld(true);
         EXPECT_EQ(spokenAbove, bareAbove) << "nothing of the bubble shows beside or above the bars";
         EXPECT_NE(spokenBelow, bareBelow) << "the bubble shows below them";
-    }
+    });
 }
 
 TEST_F(HudLayout, ALongNoticeFliesBelowTheBars) {
-    for (const RigOptions& options : {phone(), phone({800, 480}), smallWindow()}) {
-        SCOPED_TRACE(testing::PrintToString(options.screen));
-        startAs(options);
-        arrive();
+    onEachSmallScreen([&] {
         me().cx = screen().cmx + 60; // Its bubble would stand over the bars.
         me().cy = screen().cmy + 60;
         InfoMe& notices = *screen().info1;
@@ -232,7 +233,7 @@ TEST_F(HudLayout, ALongNoticeFliesBelowTheBars) {
         ASSERT_TRUE(bars.overlaps({box().x, bars.y, box().w, bars.h})) << "it would meet the bars where it stands";
         EXPECT_GT(box().y, bars.bottom());
         EXPECT_LE(box().bottom(), canvas().h);
-    }
+    });
 }
 
 TEST_F(HudLayout, ABubbleMovesOnlyWhereItWouldLeaveTheScreenOrMeetTheBars) {

@@ -138,10 +138,8 @@ bool areButtonsShown() {
 
 /// Where the menu button stands, whether or not the info bar is shown.
 Rect menuButton() {
-    if (const Rect shown = menuButtonArea(); !shown.empty())
-        return shown;
-    const auto& screen = GameScr::gI();
-    return {screen.xModFuc, screen.yModFuc, screen.imgModFuc->getWidth(), screen.imgModFuc->getHeight()};
+    const Rect shown = menuButtonArea();
+    return shown.empty() ? menuButtonHome() : shown;
 }
 
 /// What the screen keeps in its place while the buttons are being moved: the captions stand clear of it. Of the list of
@@ -159,13 +157,11 @@ Table<Rect> fixedAreas() {
                       fireButtonPicture()};
     if (hud::isInfoBarShown() && !hud::isDuelShown())
         areas.push_back({0, 0, HudImages::gI().imgPanel->getWidth(), HudImages::gI().imgPanel->getHeight()});
-    if (const Ref<Command>& menu = screen.cmdMenu; menu && menu->img)
-        areas.push_back({menu->x, menu->y, menu->img->getWidth(), menu->img->getHeight()});
+    if (const Rect menu = hud::menuKeyPicture(); !menu.empty())
+        areas.push_back(menu);
     if (hud::isSkillBarShown()) {
-        for (int slot = 0; slot < GameScr::numSkill; ++slot) {
-            if (screen.shownSkills()[slot])
-                areas.push_back(hud::skillButton(slot));
-        }
+        for (const Rect key : hud::shownSkillKeys())
+            areas.push_back(key);
         areas.push_back(hud::potionButton());
     }
     if (canvas.isTouch) {
@@ -403,10 +399,8 @@ void ScreenButtons::updateEditing() {
 }
 
 void ScreenButtons::beginDrag(Point pointer) {
-    const auto& screen = GameScr::gI();
-    const Rect menuButton{screen.xModFuc, screen.yModFuc, screen.imgModFuc->getWidth(), screen.imgModFuc->getHeight()};
-    if (menuButton.grown(2).contains(pointer))
-        drag_ = {MENU_BUTTON, pointer - menuButton.origin()};
+    if (const Rect home = menuButtonHome(); home.grown(2).contains(pointer))
+        drag_ = {MENU_BUTTON, pointer - home.origin()};
     for (int i = 0; !drag_ && i < buttonPositions.size() && areButtonsShown(); ++i) {
         if (const Rect square = squareAround(buttonPositions[i].offset(), TAP_REACH); square.contains(pointer))
             drag_ = {i, pointer - square.center()};

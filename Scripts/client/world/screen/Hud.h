@@ -27,6 +27,8 @@ bool isDuelShown();
 Rect duelPanel();
 /// What the info bar's panels, with the map line under them, cover at the top of the screen: empty while hidden.
 Rect barsArea();
+/// What the picture of the game's menu key covers: empty where it has none.
+Rect menuKeyPicture();
 /// How far a box of the world, in screen coordinates, moves to lie inside the screen, below the bars it would reach
 /// over, and right of the clock and the menu button under them.
 Point keepClearOfBars(Rect box);

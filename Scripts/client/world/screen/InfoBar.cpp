@@ -193,16 +193,18 @@ Rect barsArea() {
     return bars.united(Overlay::mapLineBounds());
 }
 
+Rect menuKeyPicture() {
+    const Ref<Command>& menu = GameScr::gI().cmdMenu;
+    return menu && menu->img ? Rect{menu->x, menu->y, menu->img->getWidth(), menu->img->getHeight()} : Rect{};
+}
+
 Point keepClearOfBars(Rect box) {
     const GameCanvas& canvas = GameCanvas::gI();
     const GameScr& screen = GameScr::gI();
     Point shift{std::clamp(box.x, 0, std::max(0, canvas.w - box.w)) - box.x, std::max(0, -box.y)};
     if (const Rect bars = barsArea(); bars.overlaps(box.moved(shift)))
         shift.y = bars.bottom() + 1 - box.y;
-    const Ref<Command>& menu = screen.cmdMenu;
-    const bool isMenuShown = menu && screen.left == menu && menu->img;
-    const Rect menuButton =
-        isMenuShown ? Rect{menu->x, menu->y, menu->img->getWidth(), menu->img->getHeight()} : Rect{};
+    const Rect menuButton = screen.left == screen.cmdMenu ? menuKeyPicture() : Rect{};
     for (const Rect item : {clockArea(), menuButton}) {
         const int aside = item.right() + 1 - box.x;
         if (item.overlaps(box.moved(shift)) && box.right() + aside <= canvas.w)

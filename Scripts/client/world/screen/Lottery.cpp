@@ -12,6 +12,7 @@
 #include "client/ui/PopUp.h"
 #include "client/ui/mResources.h"
 #include "client/world/screen/GameScr.h"
+#include "client/world/screen/Hud.h"
 
 namespace kav {
 namespace {
@@ -89,10 +90,9 @@ std::string Lottery::shownDigits() const {
 
 Rect Lottery::box() {
     const GameScr& screen = GameScr::gI();
-    const Ref<Command>& menu = screen.cmdMenu;
-    if (!menu || screen.left != menu || !menu->img)
+    const Rect button = screen.left == screen.cmdMenu ? hud::menuKeyPicture() : Rect{};
+    if (button.empty())
         return BOX;
-    const Rect button{menu->x, menu->y, menu->img->getWidth(), menu->img->getHeight()};
     return button.overlaps(BOX) ? BOX.moved({button.right() + BESIDE_MENU - BOX.x, 0}) : BOX;
 }
 

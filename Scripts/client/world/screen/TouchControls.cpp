@@ -61,8 +61,8 @@ Rect focusButton(const GameScr& screen) {
 }
 
 /// Where the duel panel would lie under it, the button takes the corner that the own panel has left.
-Rect modButton(const GameScr& screen) {
-    const Rect placed{screen.xModFuc, screen.yModFuc, screen.imgModFuc->getWidth(), screen.imgModFuc->getHeight()};
+Rect modButton() {
+    const Rect placed = menuButtonHome();
     const bool givesWay = hud::isDuelShown() && !ModFunc::GI().isEditButton && hud::duelPanel().overlaps(placed);
     return givesWay ? Rect{3, 3, placed.w, placed.h} : placed;
 }
@@ -203,7 +203,7 @@ void UpdateKeyTouchControl() {
         return SoundMn::gI().buttonClick();
     }
     updateGamePad(screen, *me);
-    if (hud::isInfoBarShown() && !ModFunc::GI().isEditButton && trackButton(modButton(screen), mScreen::TOUCH_NONE)) {
+    if (hud::isInfoBarShown() && !ModFunc::GI().isEditButton && trackButton(modButton(), mScreen::TOUCH_NONE)) {
         ModFunc::GI().OpenMenu();
         return;
     }
@@ -247,8 +247,13 @@ void paintTouchControl(mGraphics& g) {
     g.drawImage(isLit ? images.imgChat2 : images.imgChat, screen.xC, screen.yC + mGraphics::keyboardShift());
 }
 
+Rect menuButtonHome() {
+    const GameScr& screen = GameScr::gI();
+    return {screen.xModFuc, screen.yModFuc, screen.imgModFuc->getWidth(), screen.imgModFuc->getHeight()};
+}
+
 Rect menuButtonArea() {
-    return hud::isInfoBarShown() ? modButton(GameScr::gI()) : Rect{};
+    return hud::isInfoBarShown() ? modButton() : Rect{};
 }
 
 void paintModFucButton(mGraphics& g) {
@@ -256,7 +261,7 @@ void paintModFucButton(mGraphics& g) {
     const GameScr& screen = GameScr::gI();
     if (canvas.menu->showMenu || canvas.currentDialog || ChatTextField::gI().isShow)
         return;
-    const Rect area = modButton(screen);
+    const Rect area = modButton();
     g.drawImage(canvas.isPointerHoldIn(area) ? screen.imgModFucF : screen.imgModFuc, area.x, area.y);
 
     const ModFunc& hub = ModFunc::GI();

@@ -34,6 +34,8 @@ void paintTouchControl(mGraphics& g);
 void paintModFucButton(mGraphics& g);
 /// Where the automation's menu button stands while the info bar is shown: empty otherwise.
 Rect menuButtonArea();
+/// Where the automation's menu button is placed, before it gives way to a duel's panels.
+Rect menuButtonHome();
 /// The button above the focused player. Unlike the others, it is painted under the camera's translation.
 void paintPlayerMenuButton(mGraphics& g);
 

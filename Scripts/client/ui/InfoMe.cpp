@@ -150,14 +150,10 @@ void InfoMe::followCharacter() {
     cmtoY = std::max(own.y - 40, 12 * info.says.size() + 22);
     // A tall bubble would reach the HUD's bars; it stands below them, with its speaker, and beside the skill keys
     // where it would meet them there.
-    isAside = false;
-    if (const Rect box = info.speechBox().moved({cmtoX, cmtoY}); !box.empty()) {
-        const Point shift = hud::keepClearOfBars(box);
-        const int aside = hud::sidestepSkillKeys(box.moved(shift), Info::POINTER_HEIGHT);
-        cmtoX += shift.x + aside;
-        cmtoY += shift.y;
-        isAside = aside != 0;
-    }
+    const hud::BubblePlace place = hud::placeBubble(info.speechBox().moved({cmtoX, cmtoY}), Info::POINTER_HEIGHT);
+    cmtoX += place.shift.x;
+    cmtoY += place.shift.y;
+    isAside = place.isAside;
 }
 
 void InfoMe::aimAtCorner() {

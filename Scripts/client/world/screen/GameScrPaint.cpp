@@ -241,11 +241,8 @@ private:
                 return;
             const Point at{speaker.cx, speaker.cy - speaker.ch - NAME_HEIGHT - raise};
             const Rect onScreen = speaker.chatInfo->speechBox().moved(at + Point{g.getTranslateX(), g.getTranslateY()});
-            Point shift = onScreen.empty() ? Point{} : hud::keepClearOfBars(onScreen);
-            const int aside =
-                onScreen.empty() ? 0 : hud::sidestepSkillKeys(onScreen.moved(shift), Info::POINTER_HEIGHT);
-            shift.x += aside;
-            speaker.chatInfo->paint(g, at.x, at.y, speaker.cdir, shift, aside != 0);
+            const hud::BubblePlace place = hud::placeBubble(onScreen, Info::POINTER_HEIGHT);
+            speaker.chatInfo->paint(g, at.x, at.y, speaker.cdir, place.shift, place.isAside);
         };
         // NPCs are not shifted down as the other figures are.
         each("bubble", screen.vNpc, [&](Npc& npc) { paintBubble(npc, canvas.transY); });

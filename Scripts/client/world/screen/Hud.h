@@ -46,10 +46,14 @@ bool isSkillBarShown();
 Rect skillButton(int slot);
 /// Where the bar's keys are painted now: none while the bar is hidden.
 std::vector<Rect> shownSkillKeys();
-/// How far a box of the world, already kept clear of the bars, moves sideways to the nearest place on the screen where
-/// it meets neither them, nor a shown skill key, nor the resting stick: nothing where it meets no key, or where there
-/// is no such place. Its lowest `tail` rows, a pointer towards its speaker, are left out once it has moved.
-int sidestepSkillKeys(Rect box, int tail);
+/// Where a speech bubble of the world stands: moved as `keepClearOfBars` says, then sideways to the nearest place on
+/// the screen that meets neither the bars, nor a shown skill key, nor the resting stick, where it would meet a key.
+struct BubblePlace {
+    Point shift;
+    /// It was moved away from its speaker, so its pointer, the box's lowest `pointerHeight` rows, is left out.
+    bool isAside = false;
+};
+BubblePlace placeBubble(Rect box, int pointerHeight);
 Rect potionButton();
 /// The right end of the bar's widest row, whether or not it is shown.
 int skillBarRight();

@@ -192,8 +192,12 @@ std::vector<Rect> hud::shownSkillKeys() {
     return keys;
 }
 
-int hud::sidestepSkillKeys(Rect box, int tail) {
-    std::vector<Rect> inTheWay = shownSkillKeys();
+namespace {
+
+/// How far a box, already kept clear of the bars, moves sideways off the skill keys: nothing where it meets none, or
+/// where there is no place for it.
+int sidestepSkillKeys(Rect box, int tail) {
+    std::vector<Rect> inTheWay = hud::shownSkillKeys();
     if (!meetsAny(box, inTheWay))
         return 0;
     const GameCanvas& canvas = GameCanvas::gI();
@@ -204,7 +208,7 @@ int hud::sidestepSkillKeys(Rect box, int tail) {
     const Rect body{box.x, box.y, box.w, box.h - tail};
     const auto fits = [&](Rect place) {
         return place.x >= 0 && place.right() <= width && !meetsAny(place, inTheWay) &&
-               keepClearOfBars(place) == Point{};
+               hud::keepClearOfBars(place) == Point{};
     };
     for (int distance = 1; distance <= width; ++distance) {
         for (const int aside : {-distance, distance}) {
@@ -213,6 +217,16 @@ int hud::sidestepSkillKeys(Rect box, int tail) {
         }
     }
     return 0;
+}
+
+} // namespace
+
+hud::BubblePlace hud::placeBubble(Rect box, int pointerHeight) {
+    if (box.empty())
+        return {};
+    const Point shift = keepClearOfBars(box);
+    const int aside = sidestepSkillKeys(box.moved(shift), pointerHeight);
+    return {shift + Point{aside, 0}, aside != 0};
 }
 
 Rect hud::potionButton() {

@@ -104,6 +104,15 @@ Layout placedLayout() {
     return layout;
 }
 
+/// What a layout covers with its title.
+Rect titledBounds(const Layout& layout) {
+    if (layout.rows.empty())
+        return {};
+    const int titleRise = Overlay::TITLE_FONT.getHeight();
+    // The frame's right and lower edges are drawn just outside it.
+    return {layout.frame.x, layout.frame.y - titleRise, layout.frame.w + 1, layout.frame.h + titleRise + 1};
+}
+
 Layout layOut() {
     Layout layout = placedLayout();
     if (layout.rows.empty())
@@ -118,16 +127,12 @@ Layout layOut() {
     }
     if (clearBottom < bottom)
         layout = layOutFrom(layout.frame.y, clearBottom, FRAME_FOOT);
-    return layout;
-}
-
-/// What a layout covers with its title.
-Rect titledBounds(const Layout& layout) {
-    if (layout.rows.empty())
+    // Moved down below a line of world chat, say, it may find no room for one row above them: it waits hidden then,
+    // until it has.
+    const Rect shown = titledBounds(layout);
+    if (std::ranges::any_of(ScreenButtons::gI().areas(), [&](Rect button) { return button.overlaps(shown); }))
         return {};
-    const int titleRise = Overlay::TITLE_FONT.getHeight();
-    // The frame's right and lower edges are drawn just outside it.
-    return {layout.frame.x, layout.frame.y - titleRise, layout.frame.w + 1, layout.frame.h + titleRise + 1};
+    return layout;
 }
 
 } // namespace

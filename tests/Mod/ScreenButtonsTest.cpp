@@ -130,8 +130,10 @@ TEST_F(ScreenButtonsTest, WhileALineOfWorldChatShowsTheListLiesOnNoButtonAndNotU
             chatShown = chatShown || !chat.empty();
             SCOPED_TRACE(text::format("step {0}: list {1}, line {2}", i, show(list), show(chat)));
             ASSERT_FALSE(list.overlaps(chat));
-            for (const Rect button : ScreenButtons::gI().areas())
+            for (const Rect button : ScreenButtons::gI().areas()) {
                 ASSERT_FALSE(button.overlaps(list)) << show(button);
+                ASSERT_FALSE(button.overlaps(PlayerList::leastBounds())) << show(button);
+            }
         }
         EXPECT_TRUE(chatShown);
         EXPECT_FALSE(PlayerList::bounds().empty()) << "the list is back once the line has gone";

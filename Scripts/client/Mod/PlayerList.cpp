@@ -113,6 +113,12 @@ Rect titledBounds(const Layout& layout) {
     return {layout.frame.x, layout.frame.y - titleRise, layout.frame.w + 1, layout.frame.h + titleRise + 1};
 }
 
+/// Whether the list would lie, title and all, on one of the phone's buttons.
+bool meetsButtons(const Layout& layout) {
+    const Rect shown = titledBounds(layout);
+    return std::ranges::any_of(ScreenButtons::gI().areas(), [&](Rect button) { return button.overlaps(shown); });
+}
+
 Layout layOut() {
     Layout layout = placedLayout();
     if (layout.rows.empty())
@@ -129,10 +135,7 @@ Layout layOut() {
         layout = layOutFrom(layout.frame.y, clearBottom, FRAME_FOOT);
     // Moved down below a line of world chat, say, it may find no room for one row above them: it waits hidden then,
     // until it has.
-    const Rect shown = titledBounds(layout);
-    if (std::ranges::any_of(ScreenButtons::gI().areas(), [&](Rect button) { return button.overlaps(shown); }))
-        return {};
-    return layout;
+    return meetsButtons(layout) ? Layout{} : layout;
 }
 
 } // namespace
@@ -151,7 +154,10 @@ Rect PlayerList::bounds() {
 
 Rect PlayerList::leastBounds() {
     const Layout placed = placedLayout();
-    return placed.rows.empty() ? Rect{} : titledBounds(layOutFrom(placed.frame.y, placed.frame.y, FRAME_FOOT));
+    if (placed.rows.empty())
+        return {};
+    const Layout least = layOutFrom(placed.frame.y, placed.frame.y, FRAME_FOOT);
+    return meetsButtons(least) ? Rect{} : titledBounds(least);
 }
 
 Ref<Char> PlayerList::characterAt(Point point) {

@@ -153,6 +153,24 @@ TEST_P(SmallScreenPanel, ALongClanNameInTheHeaderEndsLeftOfTheCloseButton) {
     }
 }
 
+TEST_P(SmallScreenPanel, TheHeaderCutsAClanNameOf24CharactersAsItsRowDoesEvenWhereItWouldFit) {
+    serveClan(0, 0);
+    open(Panel::TYPE_MAIN, Panel::CLAN_TAB);
+    const mFont font = mFont::tahoma_7b_white;
+    const Rect title{panel().X + 60, 4, panel().cmdClose->x - panel().X - 60, font.getHeight()};
+    const auto paintedWith = [&](std::string name) {
+        me().clan->name = std::move(name);
+        draw([&](mGraphics& g) { panel().paint(g); });
+        return capture(title);
+    };
+    const std::string cut = std::string(23, 'i') + "...";
+    ASSERT_LT(font.getWidth(std::string(24, 'i')) + 3, title.w);
+    ASSERT_LT(font.getWidth(cut) + 3, title.w);
+    const engine::Bitmap shortened = paintedWith(cut);
+    EXPECT_TRUE(paintedWith(std::string(24, 'i')) == shortened);
+    EXPECT_FALSE(paintedWith(std::string(23, 'i')) == shortened);
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndSmallWindow, SmallScreenPanel,
                          testing::Values(phone(), phone({800, 480}), smallWindow()), [](const auto& info) {
                              const RigOptions& options = info.param;

@@ -104,6 +104,42 @@ TEST_F(ScreenButtonsTest, AtFirstTheyLeaveTheWorldsMiddleAndTheHudFree) {
     }
 }
 
+TEST_F(ScreenButtonsTest, WhileALineOfWorldChatShowsTheListLiesOnNoButtonAndNotUnderTheLine) {
+    for (const RigOptions& device : DEVICES) {
+        playAs(device);
+        const auto& canvas = GameCanvas::gI();
+        SCOPED_TRACE(text::format("{0} x {1}", canvas.w, canvas.h));
+        const sandbox::Packet line = sandbox::Packet(Cmd::CHAT_THEGIOI_SERVER)
+                                         .utf("Lan")
+                                         .utf("Cả thế giới đều đọc được dòng này.")
+                                         .i32(77)
+                                         .i16(30)
+                                         .i16(-1)
+                                         .i16(1)
+                                         .i16(-1)
+                                         .i16(2)
+                                         .i8(0)
+                                         .i8(1);
+        server.send(line.command(), line.bytes());
+        bool chatShown = false;
+        // From its glide into the corner to its leaving through the top.
+        for (int i = 0; i < 500; ++i) {
+            step();
+            const Rect list = PlayerList::bounds();
+            const Rect chat = GameScr::gI().info2->worldChatBounds();
+            chatShown = chatShown || !chat.empty();
+            SCOPED_TRACE(text::format("step {0}: list {1}, line {2}", i, show(list), show(chat)));
+            ASSERT_FALSE(list.overlaps(chat));
+            for (const Rect button : ScreenButtons::gI().areas()) {
+                ASSERT_FALSE(button.overlaps(list)) << show(button);
+                ASSERT_FALSE(button.overlaps(PlayerList::leastBounds())) << show(button);
+            }
+        }
+        EXPECT_TRUE(chatShown);
+        EXPECT_FALSE(PlayerList::bounds().empty()) << "the list is back once the line has gone";
+    }
+}
+
 TEST_F(ScreenButtonsTest, InEditModeEveryNameAndOffsetCanBeRead) {
     for (const RigOptions& device : DEVICES) {
         playAs(device);

@@ -104,6 +104,21 @@ Layout placedLayout() {
     return layout;
 }
 
+/// What a layout covers with its title.
+Rect titledBounds(const Layout& layout) {
+    if (layout.rows.empty())
+        return {};
+    const int titleRise = Overlay::TITLE_FONT.getHeight();
+    // The frame's right and lower edges are drawn just outside it.
+    return {layout.frame.x, layout.frame.y - titleRise, layout.frame.w + 1, layout.frame.h + titleRise + 1};
+}
+
+/// Whether the list would lie, title and all, on one of the phone's buttons.
+bool meetsButtons(const Layout& layout) {
+    const Rect shown = titledBounds(layout);
+    return std::ranges::any_of(ScreenButtons::gI().areas(), [&](Rect button) { return button.overlaps(shown); });
+}
+
 Layout layOut() {
     Layout layout = placedLayout();
     if (layout.rows.empty())
@@ -118,16 +133,9 @@ Layout layOut() {
     }
     if (clearBottom < bottom)
         layout = layOutFrom(layout.frame.y, clearBottom, FRAME_FOOT);
-    return layout;
-}
-
-/// What a layout covers with its title.
-Rect titledBounds(const Layout& layout) {
-    if (layout.rows.empty())
-        return {};
-    const int titleRise = Overlay::TITLE_FONT.getHeight();
-    // The frame's right and lower edges are drawn just outside it.
-    return {layout.frame.x, layout.frame.y - titleRise, layout.frame.w + 1, layout.frame.h + titleRise + 1};
+    // Moved down below a line of world chat, say, it may find no room for one row above them: it waits hidden then,
+    // until it has.
+    return meetsButtons(layout) ? Layout{} : layout;
 }
 
 } // namespace
@@ -146,7 +154,10 @@ Rect PlayerList::bounds() {
 
 Rect PlayerList::leastBounds() {
     const Layout placed = placedLayout();
-    return placed.rows.empty() ? Rect{} : titledBounds(layOutFrom(placed.frame.y, placed.frame.y, FRAME_FOOT));
+    if (placed.rows.empty())
+        return {};
+    const Layout least = layOutFrom(placed.frame.y, placed.frame.y, FRAME_FOOT);
+    return meetsButtons(least) ? Rect{} : titledBounds(least);
 }
 
 Ref<Char> PlayerList::characterAt(Point point) {

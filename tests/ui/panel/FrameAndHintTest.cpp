@@ -7,6 +7,7 @@
 #include "client/ui/ChatTextField.h"
 #include "client/ui/Command.h"
 #include "client/ui/Menu.h"
+#include "client/ui/panel/Clan.h"
 #include "client/ui/panel/Hint.h"
 #include "client/ui/panel/PanelView.h"
 #include "client/ui/panel/Stats.h"
@@ -128,6 +129,46 @@ TEST_P(SmallScreenPanel, TheScrollArrowsHideNoSkillLevel) {
             EXPECT_EQ(capture(levels[i]), bare[i]) << "scrolled to " << scroll << ", the level at " << levels[i];
     }
     EXPECT_GT(met, 0) << "an arrow's own place met a level";
+}
+
+TEST_P(SmallScreenPanel, ALongClanNameInTheHeaderEndsLeftOfTheCloseButton) {
+    serveClan(0, 0);
+    open(Panel::TYPE_MAIN, Panel::CLAN_TAB);
+    const Rect button = panel().cmdClose->paintedBounds();
+    ASSERT_EQ(panel().cmx, 0) << "the button is shown";
+    // The button, and two pixels of the header's ground left of it.
+    const Rect guarded{button.x - 2, button.y, button.w + 2, button.h};
+    const auto paintedWith = [&](std::string name) {
+        me().clan->name = std::move(name);
+        draw([&](mGraphics& g) { panel().paint(g); });
+        return capture(guarded);
+    };
+    const engine::Bitmap unnamed = paintedWith("");
+    for (const char* name : {"Hội ĐặngThịHồngNhư", "Hội PhạmQuốcTrưởng"}) {
+        ASSERT_GT(panel().X + 60 + mFont::tahoma_7b_white.getWidth(name), button.x) << name << " would reach it";
+        EXPECT_TRUE(paintedWith(name) == unnamed) << name;
+        // Yet it runs on up to there, shortened.
+        const Rect end{guarded.x - 20, 4, 20, mFont::tahoma_7b_white.getHeight()};
+        EXPECT_LT(countPixels(end, 0x987B55), std::ssize(capture(end).pixels()) * 9 / 10) << name;
+    }
+}
+
+TEST_P(SmallScreenPanel, TheHeaderCutsAClanNameOf24CharactersAsItsRowDoesEvenWhereItWouldFit) {
+    serveClan(0, 0);
+    open(Panel::TYPE_MAIN, Panel::CLAN_TAB);
+    const mFont font = mFont::tahoma_7b_white;
+    const Rect title{panel().X + 60, 4, panel().cmdClose->x - panel().X - 60, font.getHeight()};
+    const auto paintedWith = [&](std::string name) {
+        me().clan->name = std::move(name);
+        draw([&](mGraphics& g) { panel().paint(g); });
+        return capture(title);
+    };
+    const std::string cut = std::string(23, 'i') + "...";
+    ASSERT_LT(font.getWidth(std::string(24, 'i')) + 3, title.w);
+    ASSERT_LT(font.getWidth(cut) + 3, title.w);
+    const engine::Bitmap shortened = paintedWith(cut);
+    EXPECT_TRUE(paintedWith(std::string(24, 'i')) == shortened);
+    EXPECT_FALSE(paintedWith(std::string(23, 'i')) == shortened);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndSmallWindow, SmallScreenPanel,

@@ -11,6 +11,7 @@
 #include "client/platform/Rms.h"
 #include "client/platform/SmallImage.h"
 #include "client/platform/Text.h"
+#include "client/ui/Command.h"
 #include "client/ui/TField.h"
 #include "client/ui/mResources.h"
 #include "client/ui/panel/Panel.h"
@@ -23,6 +24,8 @@ namespace kav::style {
 namespace {
 
 constexpr int HEADER_TEXT_X = 60;
+/// Between a header text and the close button, with the text's shadow.
+constexpr int CLOSE_BUTTON_GAP = 3;
 
 bool isBlinkOn() {
     return GameCanvas::gI().gameTick % 20 >= 11;
@@ -31,6 +34,16 @@ bool isBlinkOn() {
 bool isAccountKnown() {
     const auto form = GameCanvas::gI().loginScr;
     return (form && !form->tfUser->text.empty()) || !Rms::loadRMSString("acc").value_or("").empty();
+}
+
+/// The header text at y, or as much of it as ends left of the close button where its line meets that.
+std::string clearOfCloseButton(const Panel& panel, mFont font, std::string_view text, int y) {
+    const Command& close = *panel.cmdClose;
+    const int x = panel.X + HEADER_TEXT_X;
+    const Rect line{x, y, panel.W, font.getHeight() + 1};
+    if (panel.position != Panel::LEFT || !close.img || !close.paintedBounds().overlaps(line))
+        return std::string(text);
+    return font.shorten(std::string(text), close.x - CLOSE_BUTTON_GAP - x);
 }
 
 } // namespace
@@ -111,11 +124,15 @@ void paintOwnAvatar(mGraphics& g, const Panel& panel) {
 }
 
 void paintHeaderTitle(mGraphics& g, const Panel& panel, std::string_view text, int y) {
-    mFont::tahoma_7b_white.drawString(g, text, panel.X + HEADER_TEXT_X, y, mFont::LEFT, mFont::tahoma_7b_dark);
+    constexpr mFont font = mFont::tahoma_7b_white;
+    font.drawString(g, clearOfCloseButton(panel, font, text, y), panel.X + HEADER_TEXT_X, y, mFont::LEFT,
+                    mFont::tahoma_7b_dark);
 }
 
 void paintHeaderLine(mGraphics& g, const Panel& panel, std::string_view text, int y) {
-    mFont::tahoma_7_yellow.drawString(g, text, panel.X + HEADER_TEXT_X, y, mFont::LEFT, mFont::tahoma_7_grey);
+    constexpr mFont font = mFont::tahoma_7_yellow;
+    font.drawString(g, clearOfCloseButton(panel, font, text, y), panel.X + HEADER_TEXT_X, y, mFont::LEFT,
+                    mFont::tahoma_7_grey);
 }
 
 void paintStamina(mGraphics& g, const Panel& panel, const Char& c, int y, int barX) {

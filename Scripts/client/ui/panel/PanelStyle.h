@@ -65,7 +65,8 @@ int shake();
 /// " [id]" while the automation shows ids.
 std::string idSuffix(int id);
 
-// The header strip. Its texts start 60 pixels from the panel's left edge.
+// The header strip. Its texts start 60 pixels from the panel's left edge, and end left of the close button where
+// their line meets it.
 void paintAvatar(mGraphics& g, const Panel& panel, int iconId);
 void paintOwnAvatar(mGraphics& g, const Panel& panel);
 void paintHeaderTitle(mGraphics& g, const Panel& panel, std::string_view text, int y);

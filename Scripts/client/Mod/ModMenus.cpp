@@ -125,7 +125,7 @@ void ModFunc::OpenMenu() {
 void ModFunc::OpenMenuMod() {
     const auto panel = GameCanvas::gI().panel;
     if (panel->isShowing(Panel::TYPE_MODFUNC))
-        return panel->hide();
+        return panel->close();
     panel->SetTypeModFunc();
     panel->show();
 }

@@ -354,7 +354,7 @@ void ScreenButtons::changeStatusEditButton() {
     drag_.reset();
     // The whole panel goes, not only the settings list from which this may come, or it would hide the save button.
     if (isOn)
-        GameCanvas::gI().panel->hideThen(nullptr);
+        GameCanvas::gI().panel->close();
     Rms::saveRMSInt(EDIT_RECORD, isOn ? 1 : 0);
     Play::notify(isOn ? "Đã bật chế độ chỉnh sửa nút (Kéo nút để chỉnh vị trí)" : "Đã tắt chế độ chỉnh sửa nút");
 }

@@ -55,6 +55,29 @@ TEST_F(PanelFrame, BothPanelsGoByTheSecondOnesKeyOrATapBetweenThem) {
     EXPECT_FALSE(panel().isShow || canvas().panel2);
 }
 
+// The settings key toggles the panel itself: on the settings list it closes the panel, however the list was reached.
+TEST_F(PanelFrame, TheSettingsKeyClosesTheListThatItOpened) {
+    press('v');
+    ASSERT_TRUE(panel().isShowing(Panel::TYPE_MODFUNC));
+    press('v');
+    EXPECT_TRUE(panel().isShowing(Panel::TYPE_MODFUNC)) << "a close during the opening is refused";
+    settle();
+    press('v');
+    settle();
+    EXPECT_FALSE(panel().isShow);
+
+    open(Panel::TYPE_MAIN);
+    type("V");
+    ASSERT_TRUE(panel().isShowing(Panel::TYPE_MODFUNC));
+    type("V");
+    settle();
+    EXPECT_FALSE(panel().isShow);
+
+    open(Panel::TYPE_MODFUNC);
+    press(engine::Key::F2);
+    EXPECT_TRUE(panel().isShowing(Panel::TYPE_MAIN)) << "its close key steps back to the main view";
+}
+
 // Keys pressed while the tab menu goes away after a choice must not act in the tab that is being left.
 TEST_F(PanelFrame, APanelClosedJustBeforeAQuickSwitchIsClosedWhenItsTabComesBack) {
     showTab(1);

@@ -1,10 +1,12 @@
 #include "client/Mod/ModFunc.h"
 #include "client/platform/Image.h"
+#include "client/platform/StaticObj.h"
 #include "client/platform/mFont.h"
 #include "client/ui/InfoMe.h"
 #include "client/ui/mResources.h"
 #include "client/ui/panel/GameInfo.h"
 #include "client/world/items/Item.h"
+#include "client/world/map/TileMap.h"
 #include "client/world/screen/GameScr.h"
 #include "ui/panel/PanelFixture.h"
 
@@ -156,6 +158,68 @@ TEST_F(SocialViews, TheKeysReachARowAndSpendPotential) {
     EXPECT_THAT(menuCaptions(), testing::SizeIs(2));
     choose("200");
     EXPECT_THAT(server.received(Cmd::SUB_COMMAND), HasPayload("10 00 000A"));
+}
+
+class PlanetMap : public PanelFixture {
+protected:
+    /// The x on the screen at which the hand is drawn, found by painting the panel with and without it.
+    int handX() {
+        const int zoom = mGraphics::shared().zoomLevel;
+        const Ref<Image> hand = Panel::shared().imgBantay;
+        const Point anchor{100, 50};
+        const int inkEnd = handInkEnd({0, 0, 200, 100}, [&](mGraphics& g) {
+            if (Panel::shared().imgBantay)
+                g.drawImage(hand, anchor.x, anchor.y, StaticObj::TOP_RIGHT);
+        });
+        const int margin = anchor.x * zoom - inkEnd;
+        const Rect area = panel().listArea();
+        return (area.x * zoom + handInkEnd(area, [&](mGraphics& g) { panel().paint(g); }) + margin) / zoom;
+    }
+
+    void holdFor(engine::Key key, int steps) {
+        keyDown(key);
+        stepUnpainted(steps);
+        keyUp(key);
+    }
+
+private:
+    /// One past the last device column of the area in which the hand shows.
+    int handInkEnd(Rect area, const std::function<void(mGraphics&)>& painter) {
+        Ref<Image>& hand = Panel::shared().imgBantay;
+        draw(painter);
+        const engine::Bitmap with = capture(area);
+        const Ref<Image> kept = std::exchange(hand, nullptr);
+        draw(painter);
+        const engine::Bitmap without = capture(area);
+        hand = kept;
+        for (int x = with.size().w - 1; x >= 0; --x) {
+            for (int y = 0; y < with.size().h; ++y) {
+                if (with.at(x, y) != without.at(x, y))
+                    return x + 1;
+            }
+        }
+        ADD_FAILURE() << "no hand in " << area;
+        return 0;
+    }
+};
+
+// The list is 172 wide and the picture 78 wider: a held key keeps the hand at half the width from the panel's edge,
+// until the picture's end stops the scroll, or the hand's own limits of 16 and 250 stop the hand.
+TEST_F(PlanetMap, AHeldKeyScrollsThePictureUnderTheHand) {
+    TileMap::gI().planetID = 0;
+    TileMap::gI().mapID = 5;
+    open(Panel::TYPE_MAP);
+    ASSERT_EQ(panel().wScroll, 172);
+
+    const struct {
+        engine::Key key;
+        int steps;
+        int handX;
+    } holds[]{{engine::Key::Left, 3, 86}, {engine::Key::Left, 60, 16}, {engine::Key::Right, 60, 250 - 78}};
+    for (const auto& hold : holds) {
+        holdFor(hold.key, hold.steps);
+        EXPECT_EQ(handX(), hold.handX) << hold.steps << " steps";
+    }
 }
 
 } // namespace

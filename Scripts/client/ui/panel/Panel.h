@@ -138,6 +138,8 @@ public:
     /// Slides out, or steps back to the parent view. Refused for 20 updates after `show`, as is `hideNow`.
     void hide();
     void hideNow();
+    /// Slides out from whatever view it shows, never stepping back. Refused as `hide` is.
+    void close() { hideThen(nullptr); }
     /// Closes at once, is never refused and sends nothing: for a map change.
     void dismiss();
     /// Dismisses, and forgets the remembered tabs: for the return to the login screen.

@@ -53,10 +53,11 @@ bool Panel::updateFrameKeys() {
         cmdClose->performAction();
         return false;
     }
+    // The settings key toggles the panel itself, so on the settings list it closes rather than steps back.
     if (canvas.keyAsciiPress == 'v' || canvas.keyAsciiPress == 'V') {
         Panel& first = firstPanel();
         if (first.type == TYPE_MODFUNC)
-            first.hide();
+            first.close();
         else
             first.SetTypeModFunc();
         canvas.keyAsciiPress = 0;

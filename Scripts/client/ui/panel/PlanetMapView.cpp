@@ -133,7 +133,8 @@ private:
             return;
         cursor_.x = std::clamp(cursor_.x + direction.x * KEY_SPEED, 16 - panel.xScroll, PICTURE.w - panel.xScroll);
         cursor_.y = std::clamp(cursor_.y + direction.y * KEY_SPEED, 0, 200);
-        centerOn(cursor_);
+        // Across, the hand's middle is counted from the panel's edge rather than from the list's.
+        scrollTo({cursor_.x + panel.xScroll - panel.wScroll / 2, cursor_.y - panel.hScroll / 2});
         isKeyed_ = true;
     }
 

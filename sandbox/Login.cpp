@@ -49,9 +49,10 @@ Player& addCharacter(Server& server, Account& account, std::string name, int rac
 bool showDemoCase(Server& server, Session& session, Account& account, const std::string& name) {
     if (std::exchange(account.hasShownItsCase, true))
         return false;
-    if (name == "three") {
+    if (name == "two" || name == "three") {
         constexpr FixedTable NAMES{"MâyTrắng", "SóngXanh", "LửaHồng"};
-        for (int race = 0; race < RACE_COUNT; ++race)
+        const int count = name == "two" ? 2 : RACE_COUNT;
+        for (int race = 0; race < count; ++race)
             addCharacter(server, account, NAMES[race], race, FIRST_HEADS[race]).power *= race + 1;
     }
     if (name == "novice")

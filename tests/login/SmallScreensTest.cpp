@@ -74,5 +74,46 @@ TEST_F(SmallScreens, TheTabButtonLiesOnNoPanelNorOnWhatThePanelHolds) {
     });
 }
 
+TEST_F(SmallScreens, EveryCharacterCardIsWholeClearOfTheButtonsAndChosenByATap) {
+    for (const RigOptions& options : {phone({1280, 720}), phone({800, 480}), smallWindow(), RigOptions{}}) {
+        startAs(options);
+        painting = true;
+        pickServerAndConnect();
+        std::string characters;
+        for (int count = 1; count <= 3; ++count) {
+            SCOPED_TRACE(testing::Message() << options.screen << ", " << count << " characters");
+            // The longest name that can be made, and a power of a quadrillion.
+            characters += "0000000" + std::string(1, "BCD"[count - 1]) + utf("Nguyễn Văn Mười") +
+                          "0040 0001 0002 00038D7EA4C68000";
+            receive(Cmd::LOGIN, "0" + std::to_string(count) + characters);
+            const ChooseCharScr& chooser = *canvas().chooseCharScr;
+            const Rect frame = chooser.frame();
+            EXPECT_TRUE(isInside(frame, screen())) << frame;
+            for (int row = 0; row < count; ++row) {
+                const ChooseCharScr::Card card = chooser.card(row);
+                EXPECT_TRUE(isInside(card.box, frame.grown(-2))) << card.box << " in " << frame;
+                if (row > 0) {
+                    EXPECT_FALSE(card.box.overlaps(chooser.card(row - 1).box)) << card.box;
+                }
+                for (const Rect shown : {card.figure, card.name, card.power})
+                    EXPECT_TRUE(isInside(shown, card.box.grown(-1))) << shown << " in " << card.box;
+                for (const Ref<Command>& button : chooser.vc_players) {
+                    for (const Rect taken : {button->bounds(), button->paintedBounds()}) {
+                        EXPECT_TRUE(isInside(taken, frame)) << taken;
+                        EXPECT_FALSE(taken.overlaps(card.box)) << taken << " on " << card.box;
+                    }
+                }
+            }
+            for (int row = count - 1; row >= 0; --row) {
+                const Rect box = chooser.card(row).box;
+                tap({box.right() - 3, box.center().y});
+                EXPECT_EQ(chooser.focus, row);
+            }
+            tap(chooser.vc_players[0]);
+            EXPECT_THAT(server().received(Cmd::FINISH_UPDATE), HasPayload("00 00 00 0B"));
+        }
+    }
+}
+
 } // namespace
 } // namespace kav

@@ -9,6 +9,8 @@
 
 namespace kav {
 
+class mFont;
+
 struct PlayerData {
     int playerID = 0;
     std::string name;
@@ -39,13 +41,25 @@ public:
     /// The panel behind the rows.
     Rect frame() const;
 
+    /// What a row shows, and where.
+    struct Card {
+        Rect box, figure, name, power;
+    };
+    Card card(int row) const;
+
 private:
     static void noteOnAccount(const PlayerData& player);
+    /// Makes room for the rows and puts the buttons below the last.
+    void layOut(int rows);
     /// Where a press chooses the row.
     Rect rowBox(int row) const;
     void paintRow(mGraphics& g, int row) const;
+    /// Bold yellow on the chosen row, bold dark on the others.
+    mFont fontOf(int row) const;
 
     Rect rectPanel;
+    int rowPitch = 0;
+    int rowHeight = 0;
 };
 
 } // namespace kav

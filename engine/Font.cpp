@@ -7,6 +7,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <list>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +27,17 @@ constexpr std::int64_t MAX_LABEL_AGE = 60;
 constexpr std::size_t MAX_LINE_BYTES = 2048;
 /// Narrow enough for any renderer's textures.
 constexpr int TILE_WIDTH = 2048;
+
+/// The hinter snaps the marks above a letter to the pixel grid, where a tilde becomes a bar, a breve a circumflex, and
+/// a mark merges with the letter under it. Unhinted, they keep their shapes.
+constexpr int HINTING = TTF_HINTING_NONE;
+/// A face smaller than this is drawn this many times larger and reduced, which keeps each letter at its exact place
+/// rather than at a whole pixel: at such sizes that rounding alone would close or double the gaps between letters.
+constexpr int FINE_BELOW_PIXELS = 12;
+constexpr int FINENESS = 4;
+/// At those sizes a stroke is thinner than a pixel and covers none whole: its coverage is raised by this power, so
+/// that the text keeps its weight and stands out from its outline or shadow.
+constexpr double FIRMING_EXPONENT = 0.7;
 
 /// Many faces lack the black square, so it is drawn by hand into a blank as wide as the font's size.
 constexpr std::string_view SQUARE = "\u25A0";
@@ -78,6 +91,21 @@ struct Coverage {
     }
 };
 
+/// `fine` reduced by FINENESS in both directions, after `drop` blank rows above it.
+Coverage reducedOf(const Coverage& fine, int drop) {
+    Coverage reduced({(fine.size.w + FINENESS - 1) / FINENESS, (fine.size.h + drop + FINENESS - 1) / FINENESS});
+    std::vector<int> sums(reduced.values.size());
+    for (int y = 0; y < fine.size.h; ++y) {
+        int* row = sums.data() + (y + drop) / FINENESS * reduced.size.w;
+        const std::uint8_t* from = fine.values.data() + y * fine.size.w;
+        for (int x = 0; x < fine.size.w; ++x)
+            row[x / FINENESS] += from[x];
+    }
+    std::ranges::transform(sums, reduced.values.begin(),
+                           [](int sum) { return static_cast<std::uint8_t>(sum / (FINENESS * FINENESS)); });
+    return reduced;
+}
+
 Coverage edgeOf(const Coverage& text, const LabelStyle& style) {
     if (style.edge == LabelStyle::Edge::Outline) {
         Coverage outline = text.spread({1, 0}, style.edgeWidth).spread({0, 1}, style.edgeWidth);
@@ -129,14 +157,20 @@ public:
     TrueTypeFont(Graphics& graphics, std::shared_ptr<const Bytes> file, int pixelSize)
         : graphics_(graphics), file_(std::move(file)), pixelSize_(pixelSize) {
         TTF_Init();
-        face_ = TTF_OpenFontRW(sdl::reader(*file_), 1, pixelSize);
-        if (face_)
-            TTF_SetFontHinting(face_, TTF_HINTING_LIGHT_SUBPIXEL);
+        face_ = openFace(pixelSize);
+        if (face_ && pixelSize < FINE_BELOW_PIXELS) {
+            fineFace_ = openFace(pixelSize * FINENESS);
+            for (int value = 0; value < 256; ++value)
+                firmed_[value] =
+                    static_cast<std::uint8_t>(std::lround(255 * std::pow(value / 255.0, FIRMING_EXPONENT)));
+        }
     }
 
     ~TrueTypeFont() override {
-        if (face_)
-            TTF_CloseFont(face_);
+        for (TTF_Font* face : {face_, fineFace_}) {
+            if (face)
+                TTF_CloseFont(face);
+        }
         TTF_Quit();
     }
 
@@ -189,11 +223,23 @@ private:
         std::size_t operator()(const LabelKey& key) const { return (*this)(key.line) ^ key.style.color; }
     };
 
+    TTF_Font* openFace(int pixelSize) const {
+        TTF_Font* face = TTF_OpenFontRW(sdl::reader(*file_), 1, pixelSize);
+        if (face)
+            TTF_SetFontHinting(face, HINTING);
+        return face;
+    }
+
+    /// The face that draws, and how many of its pixels make one.
+    TTF_Font* drawingFace() const { return fineFace_ ? fineFace_ : face_; }
+    int scale() const { return fineFace_ ? FINENESS : 1; }
+
     int widthOf(std::string_view line) {
         if (const auto known = widths_.find(line); known != widths_.end())
             return known->second;
         int width = 0;
-        TTF_SizeUTF8(face_, printable(line).c_str(), &width, nullptr);
+        TTF_SizeUTF8(drawingFace(), printable(line).c_str(), &width, nullptr);
+        width = (width + scale() / 2) / scale();
         if (widths_.size() >= MAX_WIDTHS)
             widths_.clear();
         widths_.emplace(line, width);
@@ -223,8 +269,8 @@ private:
     Label rasterise(std::string_view line, const LabelStyle& style) {
         Label label{std::string(line), style};
         const std::string characters = printable(line);
-        const auto glyphs =
-            sdl::bitmapOf(sdl::Surface(TTF_RenderUTF8_Blended(face_, characters.c_str(), {255, 255, 255, 255})).get());
+        const auto glyphs = sdl::bitmapOf(
+            sdl::Surface(TTF_RenderUTF8_Blended(drawingFace(), characters.c_str(), {255, 255, 255, 255})).get());
         if (!glyphs)
             return label;
 
@@ -232,6 +278,13 @@ private:
         Coverage bare(glyphs->size());
         std::ranges::transform(glyphs->pixels(), bare.values.begin(), alphaOf);
         const int overshoot = overshootOf(characters);
+        if (fineFace_) {
+            // Reduced with the fine face's baseline on this face's, which lies on a whole pixel.
+            const int fineBaseline = fineOvershootOf(characters) + TTF_FontAscent(fineFace_);
+            bare = reducedOf(bare, std::max(0, FINENESS * (overshoot + TTF_FontAscent(face_)) - fineBaseline));
+            for (std::uint8_t& value : bare.values)
+                value = firmed_[value];
+        }
         stampSquares(line, overshoot + TTF_FontAscent(face_), bare);
         Coverage text({bare.size.w + 2 * margin, bare.size.h + 2 * margin});
         text.stamp(bare, {margin, margin});
@@ -266,20 +319,29 @@ private:
     /// How far the stacked marks of a capital rise above the face's ascent. The rasteriser makes room for them by
     /// lowering the whole line, which must be undone to keep one baseline for all texts.
     int overshootOf(const std::string& characters) const {
-        int top = TTF_FontAscent(face_);
+        return fineFace_ ? (fineOvershootOf(characters) + FINENESS - 1) / FINENESS : overshootIn(face_, characters);
+    }
+    int fineOvershootOf(const std::string& characters) const { return overshootIn(fineFace_, characters); }
+
+    static int overshootIn(TTF_Font* face, const std::string& characters) {
+        int top = TTF_FontAscent(face);
         for (const char32_t character : utf8::decode(characters)) {
             int glyphTop = 0;
             if (character >= 0x80 &&
-                TTF_GlyphMetrics32(face_, character, nullptr, nullptr, nullptr, &glyphTop, nullptr) == 0)
+                TTF_GlyphMetrics32(face, character, nullptr, nullptr, nullptr, &glyphTop, nullptr) == 0)
                 top = std::max(top, glyphTop);
         }
-        return top - TTF_FontAscent(face_);
+        return top - TTF_FontAscent(face);
     }
 
     Graphics& graphics_;
     std::shared_ptr<const Bytes> file_;
     int pixelSize_;
     TTF_Font* face_ = nullptr;
+    /// Draws a small face; `face_` still gives its lines' height and baseline.
+    TTF_Font* fineFace_ = nullptr;
+    /// The coverage of a small face's text by the reduced coverage.
+    std::array<std::uint8_t, 256> firmed_{};
     std::unordered_map<std::string, int, Hash, std::equal_to<>> widths_;
     /// The most recently drawn first.
     std::list<Label> labels_;

@@ -30,6 +30,49 @@ protected:
         return {left, top, right - left, bottom - top};
     }
 
+    using Painter = std::function<void(mGraphics&, std::string_view)>;
+
+    engine::Bitmap pictureOf(std::string_view text, const Painter& paint) {
+        draw([&](mGraphics& g) { paint(g, text); });
+        return capture({0, 0, 50, 40});
+    }
+
+    /// How much two texts differ where each is drawn by itself, in device pixels' worth.
+    double differenceOf(std::string_view a, std::string_view b, const Painter& paint) {
+        const engine::Bitmap first = pictureOf(a, paint);
+        const engine::Bitmap second = pictureOf(b, paint);
+        int sum = 0;
+        for (int y = 0; y < first.size().h; ++y) {
+            for (int x = 0; x < first.size().w; ++x) {
+                int most = 0;
+                for (const int shift : {0, 8, 16}) {
+                    const int one = static_cast<int>(first.at(x, y) >> shift & 0xFF);
+                    most = std::max(most, std::abs(one - static_cast<int>(second.at(x, y) >> shift & 0xFF)));
+                }
+                sum += most;
+            }
+        }
+        return sum / 255.0;
+    }
+
+    /// The pixels of white text that `marked` has and `plain` lacks, above the top of `plain`.
+    int markPixelsOf(std::string_view plain, std::string_view marked, const Painter& paint) {
+        const auto isText = [](engine::Color c) { return std::min({c & 0xFF, c >> 8 & 0xFF, c >> 16 & 0xFF}) >= 0xA0; };
+        const engine::Bitmap bare = pictureOf(plain, paint);
+        const engine::Bitmap withMark = pictureOf(marked, paint);
+        int top = bare.size().h;
+        for (int y = 0; y < top; ++y) {
+            for (int x = 0; x < bare.size().w; ++x)
+                top = isText(bare.at(x, y)) ? y : top;
+        }
+        int count = 0;
+        for (int y = 0; y < top; ++y) {
+            for (int x = 0; x < withMark.size().w; ++x)
+                count += isText(withMark.at(x, y));
+        }
+        return count;
+    }
+
     const engine::Graphics::Statistics& statistics = engine().graphics().statistics();
 };
 
@@ -72,10 +115,17 @@ TEST_F(FontTest, TextIsAlignedOnePixelLeftOfXOnOneBaseline) {
     EXPECT_NEAR(inkOf("HH", mFont::CENTER).center().x, 198, 1);
     EXPECT_NEAR(left.w, 2 * mFont::tahoma_7b_white.getWidth("HH"), 4);
 
-    const Rect marked = inkOf("HẲỄ");
-    EXPECT_EQ(marked.bottom(), left.bottom());
-    EXPECT_LT(marked.y, left.y - 4);
     EXPECT_NEAR(inkOf("HH\nHH").bottom(), left.bottom() + 2 * mFont::tahoma_7b_white.getHeight(), 2);
+
+    for (const int zoom : {1, 2}) {
+        mGraphics::shared().zoomLevel = zoom;
+        for (const mFont font : {mFont::tahoma_7b_white, mFont::tahoma_7_white, mFont::bigNumber_While}) {
+            const Rect plain = inkOf("HH", mFont::LEFT, font);
+            const Rect marked = inkOf("HẲỄ", mFont::LEFT, font);
+            EXPECT_EQ(marked.bottom(), plain.bottom()) << "font " << static_cast<int>(font.id) << " at zoom " << zoom;
+            EXPECT_LT(marked.y, plain.y - 2 * zoom) << "font " << static_cast<int>(font.id) << " at zoom " << zoom;
+        }
+    }
 }
 
 TEST_F(FontTest, SmallTextSitsInTheMiddleOfItsLineAtEveryZoom) {
@@ -87,6 +137,43 @@ TEST_F(FontTest, SmallTextSitsInTheMiddleOfItsLineAtEveryZoom) {
         const int below = (20 + font.getHeight()) * zoom - ink.bottom();
         EXPECT_GE(above, zoom) << "zoom " << zoom;
         EXPECT_NEAR(above, below, zoom + 2) << "zoom " << zoom;
+    }
+}
+
+TEST_F(FontTest, MarksKeepTheirShapesInEveryFaceAndEdge) {
+    constexpr std::pair<std::string_view, std::string_view> MARKED[] = {
+        {"a", "á"}, {"a", "à"}, {"a", "ả"}, {"a", "ã"}, {"a", "ă"}, {"a", "â"}, {"o", "ô"}, {"ư", "ứ"}, {"e", "ề"}};
+    const struct {
+        std::string_view name;
+        bool isSmall;
+        Painter paint;
+    } looks[] = {
+        {"bold", false, [](mGraphics& g, auto t) { mFont::tahoma_7b_white.drawString(g, t, 20, 10, mFont::LEFT); }},
+        {"bold, shadowed", false,
+         [](mGraphics& g, auto t) {
+             mFont::tahoma_7b_white.drawString(g, t, 20, 10, mFont::LEFT, mFont::tahoma_7b_dark);
+         }},
+        {"small", true, [](mGraphics& g, auto t) { mFont::tahoma_7_white.drawString(g, t, 20, 10, mFont::LEFT); }},
+        {"small, bordered", true,
+         [](mGraphics& g, auto t) {
+             mFont::tahoma_7_white.drawStringBorder(g, t, 20, 10, mFont::LEFT, mFont::tahoma_7_grey);
+         }},
+        {"outlined", false, [](mGraphics& g, auto t) { mFont::bigNumber_While.drawString(g, t, 20, 10, mFont::LEFT); }},
+    };
+    for (const int zoom : {1, 2}) {
+        mGraphics::shared().zoomLevel = zoom;
+        for (const auto& [name, isSmall, paint] : looks) {
+            // A hinter that snaps the marks to the pixel grid draws a tilde as a bar. The small face at zoom 1 has no
+            // room for a wave, but its marks must still show in the text's colour.
+            if (zoom > 1 || !isSmall) {
+                EXPECT_GE(differenceOf("ã", "ā", paint), zoom) << name << " at zoom " << zoom;
+                continue;
+            }
+            int shown = 0;
+            for (const auto& [plain, marked] : MARKED)
+                shown += markPixelsOf(plain, marked, paint);
+            EXPECT_GE(shown, 4) << name << " at zoom " << zoom;
+        }
     }
 }
 

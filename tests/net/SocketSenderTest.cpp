@@ -49,6 +49,8 @@ long wakesOf(const std::set<std::string>& threads) {
 class SocketSender : public testing::Test {
 protected:
     SocketSender() {
+        // A sanitizer may start a thread of its own with the first thread of the program.
+        std::thread([] {}).join();
         const std::set<std::string> before = threads();
         transport =
             engine::net::makeSocketNetwork()->connect({.host = "127.0.0.1", .port = listener.port()}, connection);

@@ -4,8 +4,10 @@
 whole_program.py BUILD_FOLDER [FLOOR_MS]
 
 FLOOR_MS is the floor that kav-bench measured in the same run, at its best repetition; a shown frame is compared with
-it. CPU time is the program's own, all its threads (utime and stime from /proc), over windows of a few
-seconds; each measure is its best window, as kav-bench takes each side at its best repetition. A shown frame's share is
+it. CPU time is the program's own, all its threads, over windows of a few seconds;
+each measure is its best window, as kav-bench takes each side at its best repetition. It is the scheduler's count in
+nanoseconds (schedstat), summed over the threads; in a window in which a thread started or ended, it is the coarser
+utime and stime, in clock ticks, which keeps the time of the threads that have ended. A shown frame's share is
 that time over the frames of the window, at the 60 a second that the program paints.
 
 It needs what tests/e2e/play.py needs, and the sandbox's usual ports free: bench/run gives it a network namespace.
@@ -39,17 +41,32 @@ class Process:
         self.pid = pid
 
     def cpu_seconds(self):
-        """Of all its threads, those that have ended included."""
+        """Of all its threads, those that have ended included, to a clock tick."""
         fields = Path(f"/proc/{self.pid}/stat").read_text().rsplit(")", 1)[1].split()
         return (int(fields[11]) + int(fields[12])) / TICKS_PER_SECOND
+
+    def thread_seconds(self):
+        """Of each thread that runs now, to the nanosecond."""
+        seconds = {}
+        for task in Path(f"/proc/{self.pid}/task").iterdir():
+            try:
+                seconds[task.name] = int((task / "schedstat").read_text().split()[0]) / 1e9
+            except (FileNotFoundError, ProcessLookupError):
+                pass
+        return seconds
 
     def cores(self):
         """The best of a few windows: how much of one core it kept busy."""
         shares = []
         for _ in range(WINDOWS):
-            start_cpu, start = self.cpu_seconds(), time.monotonic()
+            start_threads, start_cpu, start = self.thread_seconds(), self.cpu_seconds(), time.monotonic()
             time.sleep(WINDOW_SECONDS)
-            shares.append((self.cpu_seconds() - start_cpu) / (time.monotonic() - start))
+            end_threads, end_cpu, length = self.thread_seconds(), self.cpu_seconds(), time.monotonic() - start
+            if start_threads.keys() == end_threads.keys():
+                shares.append(sum(end_threads.values()) - sum(start_threads.values()))
+            else:
+                shares.append(end_cpu - start_cpu)
+            shares[-1] /= length
         return min(shares)
 
     def status(self, key):
@@ -101,15 +118,17 @@ class Costs(Play):
                f"({frame_ms:.1f} ms, {cores:.2f} cores, {program.threads()} threads, floor {self.floor_ms:.2f} ms)")
         print(f"{'megabytes resident, one tab in the game':<46} {program.resident_megabytes():8.3f}   "
               f"({program.private_megabytes():.1f} private)", flush=True)
-        report("% of a core minimised, one tab in the game", 100 * self.minimised(program.cores), 3)
+        report("% of a core minimised, one tab in the game", 100 * self.minimised(program.cores), 1.5)
+        self.hunt(0)
+        report("% of a core minimised, one tab hunting", 100 * self.minimised(program.cores), 1.5)
 
         self.join_as_guest(1, WEBSOCKET_SERVER, NAMES[1])
         self.join_as_guest(2, TCP_SERVER, NAMES[2])
         time.sleep(SETTLING_SECONDS)
         resident_in_game = program.resident_megabytes()
-        for tab in range(3):
+        for tab in (1, 2):
             self.hunt(tab)
-        report("% of a core minimised, three tabs hunting", 100 * self.minimised(program.cores), 5)
+        report("% of a core minimised, three tabs hunting", 100 * self.minimised(program.cores), 2.5)
         resident = max(resident_in_game, program.resident_megabytes())
         report("megabytes resident, three tabs in the game", resident, 120,
                f"({resident_in_game:.1f} on arrival, {program.resident_megabytes():.1f} after hunting)")

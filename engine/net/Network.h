@@ -3,6 +3,7 @@
 #include "engine/Bytes.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,10 @@ enum class EndCause {
     UntrustedCertificate,
 };
 
+/// Tells a transport that its protocol has frames to send again. Any thread may call it, at any time: once the
+/// transport has gone, it does nothing.
+using Wake = std::function<void()>;
+
 /// The framing spoken over one connection. A transport makes these calls one at a time, from its own thread.
 class Protocol {
 public:
@@ -35,8 +40,9 @@ public:
 
     /// The connection is up. Returns the first frame to send.
     virtual Bytes greeting() = 0;
-    /// The greeting has gone out; frames may flow from now on.
-    virtual void opened() = 0;
+    /// The greeting has gone out; frames may flow from now on. A transport asks for frames until there is none, and
+    /// then only after `wake` has been called.
+    virtual void opened(Wake wake) = 0;
     /// Over a WebSocket each frame is one binary message.
     virtual std::optional<Bytes> nextOutgoing() = 0;
     virtual void received(ByteView bytes) = 0;

@@ -31,7 +31,6 @@ using Error = boost::system::error_code;
 using Done = std::function<void(Error)>;
 using Transferred = std::function<void(Error, std::size_t)>;
 
-constexpr auto SEND_POLL = 5ms;
 constexpr auto PAUSE_AFTER_TCP_FRAME = 5ms;
 constexpr auto WEBSOCKET_OPEN_LIMIT = 15s;
 constexpr auto KEEP_ALIVE = 20s;
@@ -187,7 +186,7 @@ private:
     std::shared_ptr<Asker> asker_;
 };
 
-/// One connection, on one thread of its own.
+/// One connection, on one thread of its own, which sleeps until the socket, a timer or the protocol's wake has work.
 class SocketTransport final : public Transport {
 public:
     SocketTransport(Target target, std::string trustedRootPem, Protocol& protocol)
@@ -195,12 +194,32 @@ public:
           thread_([this] { run(); }) {}
 
     ~SocketTransport() override {
+        {
+            const std::lock_guard lock(bell_->mutex);
+            bell_->transport = nullptr;
+        }
         io_.stop();
         thread_.join();
     }
 
 private:
+    /// What the protocol's wake reaches, and outlives the transport.
+    struct Bell {
+        explicit Bell(SocketTransport* rung) : transport(rung) {}
+
+        std::mutex mutex;
+        SocketTransport* transport;
+    };
+
     bool isWebSocket() const { return !target_.url.empty(); }
+
+    Wake wake() const {
+        return [bell = bell_] {
+            const std::lock_guard lock(bell->mutex);
+            if (SocketTransport* transport = bell->transport)
+                asio::post(transport->io_, [transport] { transport->sendNext(); });
+        };
+    }
 
     void run() {
         try {
@@ -256,22 +275,25 @@ private:
     void greet() {
         openedAt_ = Clock::now();
         write(protocol_.greeting(), [this] {
-            protocol_.opened();
+            protocol_.opened(wake());
             sendNext();
             read();
         });
     }
 
+    /// Writes the protocol's frames one after another, in their order, until it has none; its wake starts it again.
     void sendNext() {
+        if (isWriting_)
+            return;
         if (auto frame = protocol_.nextOutgoing())
             write(std::move(*frame), [this] { sendNext(); });
-        else
-            after(sendTimer_, SEND_POLL, [this] { sendNext(); });
     }
 
     void write(Bytes frame, std::function<void()> then) {
         outgoing_ = std::move(frame);
+        isWriting_ = true;
         stream_->write(asio::buffer(outgoing_), [this, then = std::move(then)](Error error, std::size_t) {
+            isWriting_ = false;
             if (!error)
                 return then();
             // A server's last words may be among the frames that still wait for their turn.
@@ -318,13 +340,14 @@ private:
     std::string trustedRootPem_;
     Protocol& protocol_;
     std::optional<Clock::time_point> openedAt_;
+    std::shared_ptr<Bell> bell_ = std::make_shared<Bell>(this);
     Bytes outgoing_;
+    bool isWriting_ = false;
     std::array<std::uint8_t, RECEIVE_BYTES> incoming_{};
 
     asio::io_context io_{1};
     tcp::socket socket_{io_};
     asio::steady_timer openTimer_{io_};
-    asio::steady_timer sendTimer_{io_};
     asio::steady_timer frameTimer_{io_};
     std::optional<asio::ssl::context> tls_;
     std::unique_ptr<Stream> stream_;

@@ -123,7 +123,7 @@ void FakeServer::accept() {
     if (onOpen)
         onOpen();
     Bytes greeting = client_->greeting();
-    client_->opened();
+    client_->opened([] {}); // This server takes the client's frames on its every turn.
     take(std::move(greeting));
 }
 

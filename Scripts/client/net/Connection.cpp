@@ -26,6 +26,8 @@ std::optional<Connection::SecondServer> readSecondServer(myReader& reply) {
 void Outbox::add(Message message) {
     const std::lock_guard lock(mutex_);
     sendingMessage.push_back(std::move(message));
+    if (wake_)
+        wake_();
 }
 
 std::optional<Message> Outbox::take() {
@@ -42,6 +44,11 @@ void Outbox::clear() {
     sendingMessage.clear();
 }
 
+void Outbox::wakeOnAdd(engine::net::Wake wake) {
+    const std::lock_guard lock(mutex_);
+    wake_ = std::move(wake);
+}
+
 Connection::News Connection::takeNews() {
     const std::lock_guard lock(newsMutex_);
     return std::exchange(news_, {});
@@ -51,7 +58,9 @@ Bytes Connection::greeting() {
     return writer_.write(Message(Cmd::GET_SESSION_ID));
 }
 
-void Connection::opened() {
+void Connection::opened(engine::net::Wake wake) {
+    wakeOnKey_ = wake;
+    outbox_.wakeOnAdd(std::move(wake));
     const std::lock_guard lock(newsMutex_);
     news_.opened = true;
     state_ = State::Open;
@@ -83,6 +92,8 @@ void Connection::getKey(myReader& reply) {
     if (length < 1 || length > reply.available())
         return;
     reader_.keyStream = writer_.keyStream = KeyStream(reply.readBytes(length));
+    if (wakeOnKey_)
+        wakeOnKey_();
 
     const std::lock_guard lock(newsMutex_);
     news_.secondServer = readSecondServer(reply);

@@ -15,13 +15,16 @@ namespace kav {
 /// A session's send queue, filled on the main thread and emptied by whichever connection has a key.
 class Outbox {
 public:
+    /// Wakes the last connection that asked to be woken.
     void add(Message message);
     std::optional<Message> take();
     void clear();
+    void wakeOnAdd(engine::net::Wake wake);
 
 private:
     std::mutex mutex_;
     std::deque<Message> sendingMessage;
+    engine::net::Wake wake_;
 };
 
 /// One connection's key and frames. The transport's thread drives it and touches no game state; the main thread learns
@@ -55,7 +58,7 @@ public:
     News takeNews();
 
     Bytes greeting() override;
-    void opened() override;
+    void opened(engine::net::Wake wake) override;
     std::optional<Bytes> nextOutgoing() override;
     void received(ByteView bytes) override { reader_.append(bytes); }
     Cut cutFrame() override;
@@ -67,6 +70,8 @@ private:
     Outbox& outbox_;
     FrameReader reader_;
     FrameWriter writer_;
+    /// Messages queued before the key wait for it.
+    engine::net::Wake wakeOnKey_;
 
     std::atomic<State> state_ = State::Connecting;
     std::mutex newsMutex_;

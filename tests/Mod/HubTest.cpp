@@ -7,7 +7,6 @@
 #include "client/Mod/MusicPlayer.h"
 #include "client/Mod/PlayerList.h"
 #include "client/Mod/ScreenButtons.h"
-#include "client/frame/Main.h"
 #include "client/net/Session.h"
 #include "client/platform/Rms.h"
 #include "client/ui/InfoDlg.h"
@@ -169,7 +168,7 @@ TEST_F(Automation, EveryHotKeyDoesWhatItSays) {
 
 TEST_F(Automation, LoadingTheSkillBarPutsEachSkillInItsOwnSlotOnce) {
     auto& screen = GameScr::gI();
-    auto& bar = GameCanvas::gI().isTouch && !Main::gI().isPC ? screen.onScreenSkill : screen.keySkill;
+    auto& bar = screen.shownSkills();
     const auto& skills = me().vSkill;
     ASSERT_GE(skills.size(), 2);
     std::ranges::fill(bar, nullptr);
@@ -178,6 +177,7 @@ TEST_F(Automation, LoadingTheSkillBarPutsEachSkillInItsOwnSlotOnce) {
     server.clear();
     chat("loadskill");
 
+    EXPECT_EQ(lastNotice(), "Đã load ô skill");
     EXPECT_EQ(bar[0], skills.elementAt(0));
     EXPECT_EQ(bar[1], skills.elementAt(1));
     EXPECT_EQ(std::ranges::count(bar, skills.elementAt(0)), 1);

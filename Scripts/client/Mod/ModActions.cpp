@@ -12,7 +12,6 @@
 #include "client/Mod/XMAP/XmapController.h"
 #include "client/Mod/XMAP/XmapData.h"
 #include "client/frame/GameCanvas.h"
-#include "client/frame/Main.h"
 #include "client/login/LoginScr.h"
 #include "client/login/SavedAccounts.h"
 #include "client/net/Service.h"
@@ -123,17 +122,13 @@ void deleteAccount(const Account& account) {
 
 void LoadSkillToScreen() {
     auto& screen = GameScr::gI();
-    const bool isOnScreen = GameCanvas::gI().isTouch && !Main::gI().isPC;
-    auto& bar = isOnScreen ? screen.onScreenSkill : screen.keySkill;
+    auto& bar = screen.shownSkills();
     const auto me = Char::myCharz();
     for (int slot = 0; slot < std::min(me->vSkill.size(), bar.size()); ++slot) {
         const auto skill = me->vSkill.elementAt(slot);
         std::replace(bar.begin(), bar.end(), skill, Ref<Skill>());
         bar[slot] = skill;
-        if (isOnScreen)
-            screen.saveonScreenSkillToRMS();
-        else
-            screen.saveKeySkillToRMS();
+        screen.saveShownSkillsToRMS();
     }
     Play::notify("Đã load ô skill");
 }

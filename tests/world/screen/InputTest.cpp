@@ -170,7 +170,7 @@ TEST_F(InputTest, APotionIsTakenOnceInTenSeconds) {
 }
 
 TEST_F(InputTest, AutoPlayGoesToAMonsterWithTheStrongestAffordableSkill) {
-    screen().onScreenSkill = {{learn(0, 500), learn(1, 2000), learn(2, 9000, 101), learn(7, 9000)}};
+    screen().keySkill = {{learn(0, 500), learn(1, 2000), learn(2, 9000, 101), learn(7, 9000)}};
     addMonster({400, 240})->status = Mob::MA_INHELL;
     const Ref<Mob> prey = addMonster({900, 240});
     server().clear();
@@ -181,7 +181,7 @@ TEST_F(InputTest, AutoPlayGoesToAMonsterWithTheStrongestAffordableSkill) {
     screen().autoPlay();
     EXPECT_EQ(me().mobFocus, prey);
     EXPECT_NEAR(me().cx, 900, 20);
-    EXPECT_EQ(me().myskill, screen().onScreenSkill[1]);
+    EXPECT_EQ(me().myskill, screen().keySkill[1]);
 }
 
 TEST_F(InputTest, TappedPointsBecomeWalkTargets) {

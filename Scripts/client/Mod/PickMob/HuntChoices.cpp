@@ -2,7 +2,6 @@
 
 #include "client/Mod/PickMob/PickMob.h"
 #include "client/Mod/Play.h"
-#include "client/frame/GameCanvas.h"
 #include "client/world/character/Char.h"
 #include "client/world/data/ItemTemplate.h"
 #include "client/world/data/MobTemplate.h"
@@ -132,7 +131,7 @@ bool Hunt::CanUseSkill(Skill& skill) {
 Ref<Skill> Hunt::GetSkillAttack2() {
     const auto& screen = GameScr::gI();
     Ref<Skill> best;
-    for (const auto& skill : GameCanvas::gI().isTouch ? screen.onScreenSkill : screen.keySkill) {
+    for (const auto& skill : screen.shownSkills()) {
         if (!skill)
             continue;
         const SkillTemplate& kind = *skill->template_;

@@ -1,5 +1,4 @@
 #include "client/frame/GameCanvas.h"
-#include "client/frame/Main.h"
 #include "client/net/Service.h"
 #include "client/platform/CorvidUtil.h"
 #include "client/platform/Res.h"
@@ -290,10 +289,10 @@ void performSkillAction(int idAction, const ActionParam& p) {
         tellWhereToLearn(*p.asRef<Skill>(), updSkill);
     else if (idAction == PanelAction::LEARN_SKILL)
         tellWhereToLearn(*p.asRef<Skill>(), learnSkill);
-    else if (idAction == PanelAction::MAKE_SHORTCUT && canvas.isTouch && !Main::gI().isPC)
-        GameScr::gI().doSetOnScreenSkill(p.asRef<SkillTemplate>());
-    else if (idAction == PanelAction::MAKE_SHORTCUT)
+    else if (idAction == PanelAction::MAKE_SHORTCUT && GameScr::isKeyBarShown())
         GameScr::gI().doSetKeySkill(p.asRef<SkillTemplate>());
+    else if (idAction == PanelAction::MAKE_SHORTCUT)
+        GameScr::gI().doSetOnScreenSkill(p.asRef<SkillTemplate>());
 }
 
 } // namespace kav

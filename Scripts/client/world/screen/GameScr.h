@@ -152,8 +152,12 @@ public:
     /// Where the centre soft key, such as the key of the dead, would lie on painted skill keys, it stands beside the
     /// bar, or above the keys that it meets where there is no room beside it.
     void placeCentreKey();
-    /// The bar that is shown and tapped.
+    /// A PC shows the key layout, whose labels name the keys that fire it; a phone shows the on-screen layout. The
+    /// shown bar is the one that its taps fire, that the player lays out and that fights choose their skills from.
+    static bool isKeyBarShown();
+    SkillBar& shownSkills();
     const SkillBar& shownSkills() const;
+    void saveShownSkillsToRMS() const;
     void doSetOnScreenSkill(const Ref<SkillTemplate>& skillTemplate);
     void doSetKeySkill(const Ref<SkillTemplate>& skillTemplate);
     void saveonScreenSkillToRMS() const;

@@ -162,7 +162,7 @@ void performPlay(GameScr& screen, int idAction, const ActionParam& p) {
     case NEXT_TARGET:
         return Char::myCharz()->findNextFocusByKey();
     case USE_SELECTED_SKILL:
-        screen.doUseSkill(screen.onScreenSkill[screen.selectedIndexSkill], false);
+        screen.doUseSkill(screen.shownSkills()[screen.selectedIndexSkill], false);
         screen.center = nullptr;
         return;
     case USE_SKILL:

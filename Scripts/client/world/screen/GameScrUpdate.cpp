@@ -91,7 +91,7 @@ void updateFigures(GameScr& screen) {
 /// A touch screen hides a bar that holds nothing but the first skill.
 void showOrHideSkillBar(GameScr& screen) {
     int nSkill = GameScr::numSkill;
-    while (nSkill > 0 && !screen.onScreenSkill[nSkill - 1])
+    while (nSkill > 0 && !screen.shownSkills()[nSkill - 1])
         --nSkill;
     if (nSkill == 1 && GameCanvas::gI().isTouch)
         screen.xSkill = HIDDEN_SKILL_BAR_X;

@@ -163,8 +163,20 @@ void GameScr::setSkillBarPosition() {
     }
 }
 
+bool GameScr::isKeyBarShown() {
+    return Main::gI().isPC;
+}
+
+GameScr::SkillBar& GameScr::shownSkills() {
+    return isKeyBarShown() ? keySkill : onScreenSkill;
+}
+
 const GameScr::SkillBar& GameScr::shownSkills() const {
-    return GameCanvas::gI().isTouch ? onScreenSkill : keySkill;
+    return isKeyBarShown() ? keySkill : onScreenSkill;
+}
+
+void GameScr::saveShownSkillsToRMS() const {
+    sendLayout(shownSkills());
 }
 
 void GameScr::saveonScreenSkillToRMS() const {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <iterator>
+#include <random>
 #include <set>
 #include <string>
 #include <thread>
@@ -116,6 +117,28 @@ TEST_F(SocketSender, AnIdleSenderSleepsUntilAMessageIsQueued) {
         expected.insert(expected.end(), {44, 0, 1, index});
     }
     EXPECT_EQ(toHex(receive(expected.size())), toHex(expected));
+}
+
+TEST_F(SocketSender, WhatAnotherThreadQueuesWhileItSendsAllGoesOutInOrder) {
+    sendKey();
+    constexpr int COUNT = 3000;
+    // Now and then a pause, so that the sender often finds the queue empty just before the next message comes.
+    std::thread producer([this] {
+        std::minstd_rand random(7);
+        for (int i = 0; i < COUNT; ++i) {
+            const uint8_t index[] = {static_cast<uint8_t>(i >> 8), static_cast<uint8_t>(i)};
+            outbox.add(request(44, index));
+            if (random() % 3 == 0)
+                std::this_thread::sleep_for(std::chrono::microseconds(random() % 150));
+        }
+    });
+    Bytes expected;
+    for (int i = 0; i < COUNT; ++i)
+        expected.insert(expected.end(), {44, 0, 2, static_cast<uint8_t>(i >> 8), static_cast<uint8_t>(i)});
+    const Bytes sent = receive(expected.size());
+    producer.join();
+    ASSERT_EQ(sent.size(), expected.size()) << "a wake was lost";
+    EXPECT_TRUE(sent == expected);
 }
 
 TEST_F(SocketSender, ABurstFromTheServerIsTakenAtMostTwoHundredFramesASecond) {

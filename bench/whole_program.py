@@ -4,17 +4,19 @@
 whole_program.py BUILD_FOLDER [FLOOR_MS]
 
 FLOOR_MS is the floor that kav-bench measured in the same run, at its best repetition; a shown frame is compared with
-it. CPU time is the program's own, all its threads, over windows of a few seconds;
-each measure is its best window, as kav-bench takes each side at its best repetition. It is the scheduler's count in
+it. CPU time is the program's own, all its threads, over windows of a few seconds. It is the scheduler's count in
 nanoseconds (schedstat), summed over the threads; in a window in which a thread started or ended, it is the coarser
-utime and stime, in clock ticks, which keeps the time of the threads that have ended. A shown frame's share is
-that time over the frames of the window, at the 60 a second that the program paints.
+utime and stime, in clock ticks, which keeps the time of the threads that have ended. A shown frame is its best
+window, as the floor is kav-bench's best repetition; its share is that time over the frames of the window, at the 60 a
+second that the program paints. A minimised program has no floor to be compared with, and what it costs is what it
+costs over time: that is the median of its windows, printed with the least, the mean and the most of them.
 
 It needs what tests/e2e/play.py needs, and the sandbox's usual ports free: bench/run gives it a network namespace.
 """
 
 import math
 import os
+import statistics
 import sys
 import time
 from pathlib import Path
@@ -24,7 +26,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "e2e")
 from play import ATTACK, MAP_LOADED, TCP_SERVER, WEBSOCKET_SERVER, Play, on_desktop  # noqa: E402
 
 FRAMES_PER_SECOND = 60
-WINDOW_SECONDS, WINDOWS = 3, 4
+WINDOW_SECONDS, WINDOWS, MINIMISED_WINDOWS = 3, 4, 7
 SETTLING_SECONDS = 3
 TICKS_PER_SECOND = os.sysconf("SC_CLK_TCK")
 HUNTING_GROUND = "map 8"
@@ -55,10 +57,10 @@ class Process:
                 pass
         return seconds
 
-    def cores(self):
-        """The best of a few windows: how much of one core it kept busy."""
+    def cores(self, windows=WINDOWS):
+        """How much of one core it kept busy in each of a few windows."""
         shares = []
-        for _ in range(WINDOWS):
+        for _ in range(windows):
             start_threads, start_cpu, start = self.thread_seconds(), self.cpu_seconds(), time.monotonic()
             time.sleep(WINDOW_SECONDS)
             end_threads, end_cpu, length = self.thread_seconds(), self.cpu_seconds(), time.monotonic() - start
@@ -67,7 +69,7 @@ class Process:
             else:
                 shares.append(end_cpu - start_cpu)
             shares[-1] /= length
-        return min(shares)
+        return shares
 
     def status(self, key):
         for line in Path(f"/proc/{self.pid}/status").read_text().splitlines():
@@ -92,13 +94,15 @@ class Costs(Play):
         super().__init__(build, desktop)
         self.floor_ms = floor_ms
 
-    def minimised(self, measure):
+    def minimised(self, program, measure, limit):
         self.desktop.xdotool("windowminimize", "--sync", self.desktop.window)
         time.sleep(SETTLING_SECONDS)
-        value = measure()
+        percents = [100 * share for share in program.cores(MINIMISED_WINDOWS)]
         self.desktop.xdotool("windowactivate", "--sync", self.desktop.window)
         time.sleep(SETTLING_SECONDS)
-        return value
+        report(measure, statistics.median(percents), limit,
+               f"(least {min(percents):.2f}, mean {statistics.mean(percents):.2f}, most {max(percents):.2f}; "
+               f"{len(percents)} windows of {WINDOW_SECONDS} s)")
 
     def hunt(self, tab):
         self.show_tab(tab)
@@ -112,15 +116,15 @@ class Costs(Play):
         self.log_in_as_new_user()
         time.sleep(SETTLING_SECONDS)
 
-        cores = program.cores()
+        cores = min(program.cores())
         frame_ms = 1000 * cores / FRAMES_PER_SECOND
         report("a shown frame of one tab in the game / floor", frame_ms / self.floor_ms, 1.5,
                f"({frame_ms:.1f} ms, {cores:.2f} cores, {program.threads()} threads, floor {self.floor_ms:.2f} ms)")
         print(f"{'megabytes resident, one tab in the game':<46} {program.resident_megabytes():8.3f}   "
               f"({program.private_megabytes():.1f} private)", flush=True)
-        report("% of a core minimised, one tab in the game", 100 * self.minimised(program.cores), 1.5)
+        self.minimised(program, "% of a core minimised, one tab in the game", 1.5)
         self.hunt(0)
-        report("% of a core minimised, one tab hunting", 100 * self.minimised(program.cores), 1.5)
+        self.minimised(program, "% of a core minimised, one tab hunting", 1.5)
 
         self.join_as_guest(1, WEBSOCKET_SERVER, NAMES[1])
         self.join_as_guest(2, TCP_SERVER, NAMES[2])
@@ -128,7 +132,7 @@ class Costs(Play):
         resident_in_game = program.resident_megabytes()
         for tab in (1, 2):
             self.hunt(tab)
-        report("% of a core minimised, three tabs hunting", 100 * self.minimised(program.cores), 2.5)
+        self.minimised(program, "% of a core minimised, three tabs hunting", 2.5)
         resident = max(resident_in_game, program.resident_megabytes())
         report("megabytes resident, three tabs in the game", resident, 120,
                f"({resident_in_game:.1f} on arrival, {program.resident_megabytes():.1f} after hunting)")

@@ -3,11 +3,14 @@
 #include "support/Hex.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <iterator>
+#include <random>
+#include <ranges>
 #include <set>
 #include <string>
 #include <thread>
@@ -116,6 +119,71 @@ TEST_F(SocketSender, AnIdleSenderSleepsUntilAMessageIsQueued) {
         expected.insert(expected.end(), {44, 0, 1, index});
     }
     EXPECT_EQ(toHex(receive(expected.size())), toHex(expected));
+}
+
+TEST_F(SocketSender, WhatAnotherThreadQueuesWhileItSendsAllGoesOutInOrder) {
+    sendKey();
+    constexpr int COUNT = 3000;
+    // Now and then a pause, so that the sender often finds the queue empty just before the next message comes.
+    std::thread producer([this] {
+        std::minstd_rand random(7);
+        for (int i = 0; i < COUNT; ++i) {
+            const uint8_t index[] = {static_cast<uint8_t>(i >> 8), static_cast<uint8_t>(i)};
+            outbox.add(request(44, index));
+            if (random() % 3 == 0)
+                std::this_thread::sleep_for(std::chrono::microseconds(random() % 150));
+        }
+    });
+    Bytes expected;
+    for (int i = 0; i < COUNT; ++i)
+        expected.insert(expected.end(), {44, 0, 2, static_cast<uint8_t>(i >> 8), static_cast<uint8_t>(i)});
+    const Bytes sent = receive(expected.size());
+    producer.join();
+    ASSERT_EQ(sent.size(), expected.size()) << "a wake was lost";
+    EXPECT_TRUE(sent == expected);
+}
+
+TEST_F(SocketSender, ALineDroppedWhileAnotherThreadQueuesLeavesTheRestQueuedInOrder) {
+    sendKey();
+    outbox.add(request(1));
+    EXPECT_EQ(toHex(receive(3)), "01 00 00");
+
+    constexpr int COUNT = 3000;
+    std::atomic<int> queued = 0;
+    std::thread producer([this, &queued] {
+        for (int i = 0; i < COUNT; ++i) {
+            const uint8_t index[] = {static_cast<uint8_t>(i >> 8), static_cast<uint8_t>(i)};
+            outbox.add(request(44, index));
+            queued = i + 1;
+            if (i % 4 == 0)
+                std::this_thread::sleep_for(20us);
+        }
+    });
+    while (queued < COUNT / 3)
+        std::this_thread::yield();
+    transport = nullptr;
+    producer.join();
+
+    // What went out is where the queue stood, but for the frame that was on its way.
+    constexpr std::size_t FRAME = 5;
+    const Bytes sent = receive(COUNT * FRAME);
+    Bytes expected;
+    for (int i = 0; i < COUNT; ++i)
+        expected.insert(expected.end(), {44, 0, 2, static_cast<uint8_t>(i >> 8), static_cast<uint8_t>(i)});
+    ASSERT_TRUE(std::ranges::equal(sent, expected | std::views::take(sent.size())));
+    const std::size_t whole = sent.size() / FRAME;
+    ASSERT_LT(whole, COUNT);
+
+    std::vector<int> left;
+    while (const auto message = outbox.take()) {
+        const ByteView payload = message->payload();
+        left.push_back(payload[0] << 8 | payload[1]);
+    }
+    ASSERT_THAT(left, testing::Not(testing::IsEmpty()));
+    const auto first = static_cast<std::size_t>(left.front());
+    EXPECT_TRUE(first == whole + 1 || (first == whole && sent.size() % FRAME == 0)) << first << " after " << whole;
+    EXPECT_EQ(std::ssize(left), COUNT - left.front());
+    EXPECT_TRUE(std::ranges::is_sorted(left) && std::ranges::adjacent_find(left) == left.end());
 }
 
 TEST_F(SocketSender, ABurstFromTheServerIsTakenAtMostTwoHundredFramesASecond) {

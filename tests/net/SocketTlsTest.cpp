@@ -89,7 +89,25 @@ std::string acceptanceOf(const std::string& request) {
            std::string(base64, base64 + 28) + "\r\n\r\n";
 }
 
-Visit serve(int caller, const Identity& identity) {
+/// A message from the client, which masks what it sends: its two header bytes, then the payload unmasked. Empty when
+/// the client sends nothing.
+Bytes readMessage(SSL* tls) {
+    uint8_t head[6] = {};
+    for (uint8_t& byte : head) {
+        if (SSL_read(tls, &byte, 1) != 1)
+            return {};
+    }
+    Bytes message = {head[0], head[1]};
+    for (int i = 0; i < (head[1] & 0x7F); ++i) {
+        uint8_t byte = 0;
+        SSL_read(tls, &byte, 1);
+        message.push_back(byte ^ head[2 + i % 4]);
+    }
+    return message;
+}
+
+/// `then` goes on talking with a caller that has sent its first message.
+Visit serve(int caller, const Identity& identity, const std::function<void(SSL*)>& then = {}) {
     const std::shared_ptr<SSL_CTX> context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
     SSL_CTX_use_certificate(context.get(), identity.certificate.get());
     SSL_CTX_use_PrivateKey(context.get(), identity.key.get());
@@ -106,12 +124,9 @@ Visit serve(int caller, const Identity& identity) {
     const std::string reply = acceptanceOf(visit.request);
     SSL_write(tls.get(), reply.data(), static_cast<int>(reply.size()));
 
-    uint8_t frame[9] = {};
-    for (uint8_t& byte : frame)
-        SSL_read(tls.get(), &byte, 1);
-    visit.firstMessage = {frame[0], frame[1]};
-    for (int i = 0; i < 3; ++i)
-        visit.firstMessage.push_back(frame[6 + i] ^ frame[2 + i]);
+    visit.firstMessage = readMessage(tls.get());
+    if (then)
+        then(tls.get());
     return visit;
 }
 
@@ -127,7 +142,6 @@ protected:
     /// Calls wss://localhost, lets `answer` deal with the caller, and hangs up.
     std::pair<Visit, Connection::News> call(const std::function<Visit(int caller)>& answer) {
         Loopback listener;
-        Outbox outbox;
         Connection connection(outbox, true);
         const auto transport =
             engine::net::makeSocketNetwork(root.pem())
@@ -142,6 +156,7 @@ protected:
     }
 
     const Identity root{"root"};
+    Outbox outbox;
 };
 
 TEST_F(SocketTls, ATrustedServerGetsTheKeyRequestAsOneBinaryMessage) {
@@ -153,6 +168,27 @@ TEST_F(SocketTls, ATrustedServerGetsTheKeyRequestAsOneBinaryMessage) {
     EXPECT_THAT(visit.request, HasSubstr("GET /ws HTTP/1.1\r\n"));
     EXPECT_THAT(visit.request, HasSubstr("Origin: https://localhost\r\n"));
     EXPECT_EQ(toHex(visit.firstMessage), "82 83 E5 00 00");
+}
+
+TEST_F(SocketTls, WhatWaitsForTheKeyGoesOutWhenItComesEachAsOneBinaryMessageInOrder) {
+    if (!localhostResolves())
+        GTEST_SKIP() << NO_LOCALHOST;
+    Message first(1);
+    first.writer().writeByte(0xAA);
+    outbox.add(std::move(first));
+    outbox.add(Message(2));
+
+    std::vector<std::string> later;
+    call([&](int caller) {
+        return serve(caller, Identity("localhost", &root), [&](SSL* tls) {
+            // A key of one zero byte, which leaves every byte as it is.
+            const Bytes key = hex("82 05  E5 00 02 01 00");
+            SSL_write(tls, key.data(), static_cast<int>(key.size()));
+            for (int i = 0; i < 2; ++i)
+                later.push_back(toHex(readMessage(tls)));
+        });
+    });
+    EXPECT_THAT(later, testing::ElementsAre("82 84 01 00 01 AA", "82 83 02 00 00"));
 }
 
 TEST_F(SocketTls, AnotherNameOrAnUnknownSignerGetsNoRequestAndIsToldFromAHangUp) {

@@ -32,6 +32,34 @@ TEST_F(CharacterChoice, EntersWithThePressedRowAndGivesUpAfterThirtySecondsUnsee
     EXPECT_FALSE(isLoadingShown());
 }
 
+TEST_F(CharacterChoice, ALaterListKeepsThePressedRowWhileItHasOneThere) {
+    const std::string three = "03" + character("0000000B") + character("0000000C") + character("0000000D");
+    receive(Cmd::LOGIN, three);
+    painting = true;
+    const ChooseCharScr& chooser = *canvas().chooseCharScr;
+    tap(chooser.card(2).box.center());
+    struct Case {
+        std::string list;
+        int focus;
+        const char* entered;
+    };
+    for (const auto& [list, focus, entered] :
+         {Case{three, 2, "00 00 00 0D"}, Case{"00", 2, nullptr},
+          Case{"02" + character("0000000E") + character("0000000F"), 0, "00 00 00 0E"}}) {
+        SCOPED_TRACE(list.substr(0, 2));
+        const std::size_t sent = server().received(Cmd::FINISH_UPDATE).size();
+        receive(Cmd::LOGIN, list);
+        EXPECT_EQ(chooser.focus, focus);
+        tap(chooser.vc_players[0]);
+        if (entered) {
+            EXPECT_THAT(server().received(Cmd::FINISH_UPDATE),
+                        testing::AllOf(testing::SizeIs(sent + 1), HasPayload(entered)));
+        } else {
+            EXPECT_THAT(server().received(Cmd::FINISH_UPDATE), testing::SizeIs(sent));
+        }
+    }
+}
+
 TEST_F(CharacterChoice, AnEmptyListEntersNothingAndACutOneIsDropped) {
     receive(Cmd::LOGIN, "02" + character("0000000B"));
     EXPECT_THAT(takeFailures(), testing::SizeIs(1));

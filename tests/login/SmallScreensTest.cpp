@@ -110,7 +110,8 @@ TEST_F(SmallScreens, EveryCharacterCardIsWholeClearOfTheButtonsAndChosenByATap) 
                 EXPECT_EQ(chooser.focus, row);
             }
             tap(chooser.vc_players[0]);
-            EXPECT_THAT(server().received(Cmd::FINISH_UPDATE), HasPayload("00 00 00 0B"));
+            EXPECT_THAT(server().received(Cmd::FINISH_UPDATE),
+                        testing::AllOf(testing::SizeIs(count), HasPayload("00 00 00 0B")));
         }
     }
 }

@@ -79,6 +79,10 @@ void ChooseCharScr::layOut(int rows) {
 
 void ChooseCharScr::updateChooseCharacter(Table<PlayerData> players) {
     playerData = std::move(players);
+    // The pressed row stays chosen in a later list; past the end of a shorter one, it would leave none chosen and the
+    // game unenterable, so the first is chosen as before any press.
+    if (!playerData.empty() && !playerData.has(focus))
+        focus = 0;
     layOut(playerData.size());
     if (!playerData.empty())
         noteOnAccount(playerData[0]);

@@ -176,7 +176,8 @@ TEST_P(SmallScreenPanel, ALongClanNameInTheHeaderEndsLeftOfTheCloseButton) {
     }
 }
 
-TEST_P(SmallScreenPanel, TheHeaderCutsAClanNameOf24CharactersAsItsRowDoesEvenWhereItWouldFit) {
+// Only the room left of the close button shortens the header's name: the cut of the clan rows is theirs alone.
+TEST_P(SmallScreenPanel, TheHeaderShowsALongClanNameWholeWhereItFits) {
     serveClan(0, 0);
     open(Panel::TYPE_MAIN, Panel::CLAN_TAB);
     const mFont font = mFont::tahoma_7b_white;
@@ -186,12 +187,11 @@ TEST_P(SmallScreenPanel, TheHeaderCutsAClanNameOf24CharactersAsItsRowDoesEvenWhe
         draw([&](mGraphics& g) { panel().paint(g); });
         return capture(title);
     };
-    const std::string cut = std::string(23, 'i') + "...";
-    ASSERT_LT(font.getWidth(std::string(24, 'i')) + 3, title.w);
-    ASSERT_LT(font.getWidth(cut) + 3, title.w);
-    const engine::Bitmap shortened = paintedWith(cut);
-    EXPECT_TRUE(paintedWith(std::string(24, 'i')) == shortened);
-    EXPECT_FALSE(paintedWith(std::string(23, 'i')) == shortened);
+    const std::string whole(24, 'i');
+    ASSERT_LT(font.getWidth(whole) + 3, title.w);
+    const engine::Bitmap painted = paintedWith(whole);
+    EXPECT_FALSE(painted == paintedWith(std::string(23, 'i') + "..."));
+    EXPECT_FALSE(painted == paintedWith(std::string(23, 'i')));
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndSmallWindow, SmallScreenPanel,

@@ -43,15 +43,12 @@ std::string peaCount(int received, int most) {
 
 } // namespace
 
-std::string clanRows::shownName(const Clan& clan) {
-    return text::length(clan.name) > LONGEST_NAME ? text::substring(clan.name, 0, LONGEST_NAME) + "..." : clan.name;
-}
-
 void clanRows::paintClan(mGraphics& g, const Clan& clan, Rect row, bool isSelected) {
     const Rect cell = style::paintBoxedRow(g, row, isSelected);
     style::paintIcon(g, emblemOf(clan), cell.center());
 
-    const std::string name = shownName(clan);
+    const bool isLong = text::length(clan.name) > LONGEST_NAME;
+    const std::string name = isLong ? text::substring(clan.name, 0, LONGEST_NAME) + "..." : clan.name;
     const std::string slogan = style::shorten(mFont::tahoma_7_blue, clan.slogan, row.w - TEXT_X - SLOGAN_MARGIN);
     mFont::tahoma_7b_green2.drawString(g, name, row.x + TEXT_X, row.y, mFont::LEFT);
     mFont::tahoma_7_blue.drawString(g, slogan, row.x + TEXT_X, row.y + 11, mFont::LEFT);

@@ -2,8 +2,6 @@
 
 #include "client/platform/Types.h"
 
-#include <string>
-
 namespace kav {
 
 class Clan;
@@ -16,9 +14,6 @@ class Panel;
 namespace clanRows {
 
 inline constexpr int BUTTON_PITCH = 40;
-
-/// A clan's name as the tab shows it: a long one cut to its first 23 characters and "...".
-std::string shownName(const Clan& clan);
 
 void paintClan(mGraphics& g, const Clan& clan, Rect row, bool isSelected);
 void paintMember(mGraphics& g, const Member& member, Rect row, bool isSelected);

@@ -170,7 +170,7 @@ public:
         }
         const bool showsMembers = board_.mode == Mode::Members;
         const Clan& clan = showsMembers ? *board_.shownClan() : *Char::myCharz()->clan;
-        style::paintHeaderTitle(g, panel, clanRows::shownName(clan), 4);
+        style::paintHeaderTitle(g, panel, clan.name, 4);
         if (showsMembers) {
             style::paintHeaderLine(g, panel, text::concat(member, ": ", clan.currMember, "/", clan.maxMember), 16);
             style::paintHeaderLine(g, panel, text::concat(clan_leader, ": ", clan.leaderName), 27);

@@ -70,27 +70,27 @@ TEST_P(SkillShortcuts, AnAssignedSkillShowsAtOnceWhereItsKeyAndATapFireIt) {
     ASSERT_EQ(me().myskill, punch);
     const std::vector<bool> before = paintedSlots();
     ASSERT_TRUE(before[1]);
-    ASSERT_FALSE(before[6]);
+    ASSERT_FALSE(before[7]);
     server.clear();
 
-    assign(1, 6);
+    assign(1, 7);
     EXPECT_THAT(server.received(Cmd::CHANGE_ONSKILL),
-                ElementsAre(request(Cmd::CHANGE_ONSKILL, "00 FF 0F 06 09 0A 01 FF FF FF")));
+                ElementsAre(request(Cmd::CHANGE_ONSKILL, "00 FF 0F 06 09 0A 18 01 FF FF")));
     panel().hide();
     settle();
     std::vector<bool> after = before;
     after[1] = false;
-    after[6] = true;
+    after[7] = true;
     EXPECT_EQ(paintedSlots(), after);
 
-    tap(hud::skillButton(6).center());
+    tap(hud::skillButton(7).center());
     step(2);
     EXPECT_EQ(me().myskill, shot) << "a tap on the slot";
     if (isPc()) {
         tap(hud::skillButton(0).center());
         step(2);
         ASSERT_EQ(me().myskill, punch);
-        press('7');
+        press('8');
         EXPECT_EQ(me().myskill, shot) << "the key under the slot's label";
         press('2');
         EXPECT_EQ(me().myskill, shot) << "the slot that it left";
@@ -101,6 +101,40 @@ TEST_P(SkillShortcuts, AnAssignedSkillShowsAtOnceWhereItsKeyAndATapFireIt) {
     tapRow(6);
     chooseInMenu("Gán ô\nphím tắt");
     EXPECT_EQ(takenInMenu(), after);
+}
+
+// A special skill is used from the bar like any other, so a layout that holds one comes back whole, however it comes.
+TEST_P(SkillShortcuts, ASpecialSkillStaysOnTheBarWhenTheLayoutComesBack) {
+    const Ref<Skill> beam = skillOf(6);
+    ASSERT_TRUE(beam->template_->isSkillSpec());
+    EXPECT_EQ(screen().shownSkills()[6], beam) << "the layout that the server sends on arrival";
+    EXPECT_TRUE(paintedSlots()[6]);
+
+    ASSERT_TRUE(ModFunc::GI().Chat("loadskill"));
+    step();
+    EXPECT_THAT(server.received(Cmd::CHANGE_ONSKILL), HasPayload("00 01 06 09 0A 0F 18 FF FF FF"));
+
+    struct Arrival {
+        int command;
+        std::string_view payload;
+        GameScr::SkillBar GameScr::* bar;
+    };
+    for (const Arrival& arrival : {
+             Arrival{Cmd::CHANGE_ONSKILL, "00 01 06 09 0A 0F 18 FF FF FF", &GameScr::keySkill},
+             Arrival{Cmd::CHANGE_ONSKILL, "00 01 06 09 0A 0F 18 FF FF FF", &GameScr::onScreenSkill},
+             Arrival{Cmd::SUB_COMMAND, "3D 0006 4B536B696C6C 0000000A 000106090A0F18FFFFFF", &GameScr::keySkill},
+             Arrival{Cmd::SUB_COMMAND, "3D 0006 4F536B696C6C 0000000A 000106090A0F18FFFFFF", &GameScr::onScreenSkill},
+         }) {
+        std::ranges::fill(screen().keySkill, nullptr);
+        std::ranges::fill(screen().onScreenSkill, nullptr);
+        receive(arrival.command, arrival.payload);
+        const GameScr::SkillBar& bar = screen().*arrival.bar;
+        EXPECT_EQ(bar[6], beam) << arrival.payload;
+        EXPECT_EQ(std::ranges::count(bar, nullptr), GameScr::numSkill - 7) << arrival.payload;
+    }
+    // A skill that the character does not have is still left out.
+    receive(Cmd::CHANGE_ONSKILL, "00 FF FF FF FF FF 7F FF FF FF");
+    EXPECT_EQ(std::ranges::count(screen().keySkill, nullptr), GameScr::numSkill - 1);
 }
 
 TEST_P(SkillShortcuts, EachLayoutIsKeptAsSentAndTheShownOneIsPlayed) {

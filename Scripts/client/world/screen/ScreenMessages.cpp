@@ -21,6 +21,18 @@ Ref<Skill> fightingSkill(uint8_t templateId) {
         [&](const Skill& skill) { return skill.template_->id == static_cast<int8_t>(templateId); });
 }
 
+/// What a slot of a stored bar names: a fighting skill, or a special skill, which is used from the bar as well and
+/// which the player may have put there.
+Ref<Skill> barSkill(uint8_t templateId) {
+    if (const Ref<Skill> fighting = fightingSkill(templateId))
+        return fighting;
+    return Char::myCharz()->vSkill.find([&](const Skill& skill) {
+        const SkillTemplate& kind = *skill.template_;
+        return kind.id == static_cast<int8_t>(templateId) && kind.isSkillSpec() &&
+               (skill.point >= 1 || kind.maxPoint == 0);
+    });
+}
+
 /// A bar from one template id for each slot; without any, the fighting skills in their order.
 GameScr::SkillBar skillBarOf(const Bytes& templateIds) {
     GameScr::SkillBar bar;
@@ -28,7 +40,7 @@ GameScr::SkillBar skillBarOf(const Bytes& templateIds) {
         if (templateIds.empty())
             bar[slot] = Char::myCharz()->vSkillFight.elementAt(slot);
         else if (slot < std::ssize(templateIds))
-            bar[slot] = fightingSkill(templateIds[slot]);
+            bar[slot] = barSkill(templateIds[slot]);
     }
     return bar;
 }

@@ -28,13 +28,16 @@ constexpr std::size_t MAX_LINE_BYTES = 2048;
 /// Narrow enough for any renderer's textures.
 constexpr int TILE_WIDTH = 2048;
 
-/// The hinter snaps the marks above a letter to the pixel grid, where a tilde becomes a bar, a breve a circumflex, and
-/// a mark merges with the letter under it. Unhinted, they keep their shapes.
+/// At a face's own size, the hinter snaps the marks above a letter to the pixel grid, where a tilde becomes a bar, a
+/// breve a circumflex, and a mark merges with the letter under it. Unhinted, they keep their shapes.
 constexpr int HINTING = TTF_HINTING_NONE;
 /// A face smaller than this is drawn this many times larger and reduced, which keeps each letter at its exact place
 /// rather than at a whole pixel: at such sizes that rounding alone would close or double the gaps between letters.
 constexpr int FINE_BELOW_PIXELS = 12;
-constexpr int FINENESS = 4;
+constexpr int FINENESS = 3;
+/// The larger face is hinted: on its grid, a third of a pixel, a tilde keeps its wave, and the strokes it snaps stay
+/// sharp through the reduction. Unhinted, a hook above a letter blurs into the same smudge as an acute.
+constexpr int FINE_HINTING = TTF_HINTING_NORMAL;
 /// At those sizes a stroke is thinner than a pixel and covers none whole: its coverage is raised by this power, so
 /// that the text keeps its weight and stands out from its outline or shadow.
 constexpr double FIRMING_EXPONENT = 0.7;
@@ -157,9 +160,9 @@ public:
     TrueTypeFont(Graphics& graphics, std::shared_ptr<const Bytes> file, int pixelSize)
         : graphics_(graphics), file_(std::move(file)), pixelSize_(pixelSize) {
         TTF_Init();
-        face_ = openFace(pixelSize);
+        face_ = openFace(pixelSize, HINTING);
         if (face_ && pixelSize < FINE_BELOW_PIXELS) {
-            fineFace_ = openFace(pixelSize * FINENESS);
+            fineFace_ = openFace(pixelSize * FINENESS, FINE_HINTING);
             for (int value = 0; value < 256; ++value)
                 firmed_[value] =
                     static_cast<std::uint8_t>(std::lround(255 * std::pow(value / 255.0, FIRMING_EXPONENT)));
@@ -223,10 +226,10 @@ private:
         std::size_t operator()(const LabelKey& key) const { return (*this)(key.line) ^ key.style.color; }
     };
 
-    TTF_Font* openFace(int pixelSize) const {
+    TTF_Font* openFace(int pixelSize, int hinting) const {
         TTF_Font* face = TTF_OpenFontRW(sdl::reader(*file_), 1, pixelSize);
         if (face)
-            TTF_SetFontHinting(face, HINTING);
+            TTF_SetFontHinting(face, hinting);
         return face;
     }
 

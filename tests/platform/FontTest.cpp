@@ -144,6 +144,9 @@ TEST_F(FontTest, MarksKeepTheirShapesInEveryFaceAndEdge) {
     constexpr std::pair<std::string_view, std::string_view> MARKED[] = {
         {"a", "á"}, {"a", "à"}, {"a", "ả"}, {"a", "ã"}, {"a", "ă"}, {"a", "â"}, {"o", "ô"}, {"ư", "ứ"}, {"e", "ề"}};
     const struct {
+        std::string_view bare, acute, hook;
+    } HOOKS[] = {{"a", "á", "ả"}, {"ơ", "ớ", "ở"}};
+    const struct {
         std::string_view name;
         bool isSmall;
         Painter paint;
@@ -163,6 +166,14 @@ TEST_F(FontTest, MarksKeepTheirShapesInEveryFaceAndEdge) {
     for (const int zoom : {1, 2}) {
         mGraphics::shared().zoomLevel = zoom;
         for (const auto& [name, isSmall, paint] : looks) {
+            // A hook above a letter that blurs into the same smudge as an acute reads as one: it must differ from
+            // the acute nearly as much as the acute from the bare letter. The smallest faces have the fewest pixels
+            // to keep them apart; at zoom 2 an outline alone widens the gap to the bare letter.
+            if (zoom == 1) {
+                for (const auto& [bare, acute, hook] : HOOKS)
+                    EXPECT_GE(3 * differenceOf(hook, acute, paint), 2 * differenceOf(bare, acute, paint))
+                        << hook << " in " << name;
+            }
             // A hinter that snaps the marks to the pixel grid draws a tilde as a bar. The small face at zoom 1 has no
             // room for a wave, but its marks must still show in the text's colour.
             if (zoom > 1 || !isSmall) {

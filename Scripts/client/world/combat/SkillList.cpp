@@ -108,8 +108,7 @@ void Char::useSkill(const Ref<Skill>& skill) {
     if (!myskill || isSameKind(myskill, skill))
         myskill = skill;
     vSkill.addElement(skill);
-    const bool isLearnt = skill->point >= 1 || kind.maxPoint == 0;
-    if (kind.type < 0 || kind.type > SkillTemplate::TYPE_USE_ALONE || !isLearnt)
+    if (kind.type < 0 || kind.type > SkillTemplate::TYPE_USE_ALONE || !skill->isLearnt())
         return;
     if (kind.id == skillTemplateId)
         Service::gI().selectSkill(skillTemplateId);

@@ -82,6 +82,8 @@ public:
     /// Proficiency, of 1000.
     int curExp = 0;
 
+    /// At a level above nought, or of a skill that has no levels.
+    bool isLearnt() const { return point >= 1 || template_->maxPoint == 0; }
     /// The cool-down in seconds: "2", "0.5".
     std::string strTimeReplay() const;
     /// The proficiency in per cent: "12.5%".

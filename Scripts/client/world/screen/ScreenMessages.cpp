@@ -27,9 +27,8 @@ Ref<Skill> barSkill(uint8_t templateId) {
     if (const Ref<Skill> fighting = fightingSkill(templateId))
         return fighting;
     return Char::myCharz()->vSkill.find([&](const Skill& skill) {
-        const SkillTemplate& kind = *skill.template_;
-        return kind.id == static_cast<int8_t>(templateId) && kind.isSkillSpec() &&
-               (skill.point >= 1 || kind.maxPoint == 0);
+        return skill.template_->id == static_cast<int8_t>(templateId) && skill.template_->isSkillSpec() &&
+               skill.isLearnt();
     });
 }
 

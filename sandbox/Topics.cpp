@@ -32,6 +32,7 @@
 #include "sandbox/world/Monsters.h"
 #include "sandbox/world/Npcs.h"
 #include "sandbox/world/Presence.h"
+#include "sandbox/world/Rest.h"
 #include "sandbox/world/Showcase.h"
 #include "sandbox/world/Skills.h"
 #include "sandbox/world/Spells.h"
@@ -58,6 +59,7 @@ void installTopics(Server& server) {
     installFigures(server);
     installShowcase(server);
     installDeath(server);
+    installRest(server);
     installAnnouncements(server);
 
     // Skills and conditions

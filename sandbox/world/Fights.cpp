@@ -3,6 +3,7 @@
 #include "sandbox/world/Chat.h"
 #include "sandbox/world/Death.h"
 #include "sandbox/world/Items.h"
+#include "sandbox/world/Rest.h"
 #include "sandbox/world/Skills.h"
 
 namespace sandbox {
@@ -36,8 +37,9 @@ int damageOf(const Server& server, const Player& attacker) {
 }
 
 /// A figure of the sandbox is never beaten, so that there is always somebody to practise on.
-void wound(Player& victim, int damage) {
+void wound(Server& server, Player& victim, int damage) {
     victim.hp = std::max(victim.hp - damage, 0);
+    breakRest(server, victim);
     if (victim.isDead() && !victim.connection)
         victim.hp = victim.maxHp;
 }
@@ -50,6 +52,7 @@ void onAttack(Server& server, Player& attacker, Reader& reader) {
     Player* victim = server.findPlayer(reader.readInt());
     if (!victim || victim->isDead() || victim->place != attacker.place)
         return;
+    payForSkill(server, attacker);
     const SkillLevel& level = selectedLevel(server, attacker);
     const Packet attack = Packet(Cmd::PLAYER_ATTACK_PLAYER).i32(attacker.id).i8(level.id).i8(1).i32(victim->id);
     if (attacker.selectedSkill == skill::HEALING) {
@@ -58,7 +61,7 @@ void onAttack(Server& server, Player& attacker, Reader& reader) {
     }
     const bool isCritical = server.random(1, 5) == 1;
     const int damage = damageOf(server, attacker) * (isCritical ? 2 : 1);
-    wound(*victim, damage);
+    wound(server, *victim, damage);
     for (const Player* witness : server.playersIn(attacker.place)) {
         if (witness == victim) {
             // A dart brings the victim its hit; any other lands at once.
@@ -99,7 +102,7 @@ void blastAfter(Server& server, int millis, Player& user, Point centre) {
         AreaSkill area{user, centre, AREA_RANGE, damage};
         areaSkillUsed(server)(area);
         for (Player* victim : playersReached(server, area)) {
-            wound(*victim, damage);
+            wound(server, *victim, damage);
             server.broadcast(place, injuryPacket(*victim, damage, false));
             if (victim->isDead())
                 die(server, *victim);
@@ -150,6 +153,7 @@ Point aheadOf(const Player& user, int dir) {
 
 void onWindUp(Server& server, Player& user, Reader& reader) {
     const int kind = user.selectedSkill = reader.readByte();
+    payForSkill(server, user);
     user.at.x = reader.readShort();
     user.at.y = reader.readShort();
     const int dir = reader.readByte();
@@ -165,6 +169,7 @@ void onStatus(Server& server, Player& user, Reader& reader) {
     Packet relay = statusPacket(status, user, skillId);
     switch (status) {
     case BLINDING:
+        payForSkill(server, user);
         return blind(server, user);
     case WIND_UP:
         return onWindUp(server, user, reader);
@@ -178,9 +183,11 @@ void onStatus(Server& server, Player& user, Reader& reader) {
     case CHARGE_STARTED:
         return server.broadcast(user.place, relay.i16(CHARGE_MILLIS));
     case SELF_DESTRUCTING:
+        payForSkill(server, user);
         blastAfter(server, CHARGE_MILLIS, user, user.at);
         return server.broadcast(user.place, relay.i16(CHARGE_MILLIS));
     case TRANSFORMING:
+        payForSkill(server, user);
         server.after(TRANSFORMATION_MILLIS, [&server, &user] { setGiant(server, user, true); });
         server.after(GIANT_MILLIS, [&server, &user] { setGiant(server, user, false); });
         return server.broadcast(user.place, relay);

@@ -7,6 +7,7 @@
 #include "sandbox/world/Loot.h"
 #include "sandbox/world/Maps.h"
 #include "sandbox/world/Presence.h"
+#include "sandbox/world/Rest.h"
 #include "sandbox/world/Skills.h"
 
 namespace sandbox {
@@ -133,6 +134,8 @@ Packet petPacket(const Player& owner, PetAction action) {
 void onAttack(Server& server, Player& player, Reader& reader) {
     auto& monsters = monstersIn(server, player.place);
     const SkillLevel& level = selectedLevel(server, player);
+    if (!player.isDead())
+        payForSkill(server, player);
     while (reader.available() > 1 && !player.isDead()) {
         const int index = reader.readUnsignedByte();
         if (index == A_PET)
@@ -229,6 +232,7 @@ Table<Monster>& monstersIn(Server& server, Place place) {
 
 void wound(Server& server, Player& victim, int damage) {
     victim.hp = std::max(victim.hp - damage, 0);
+    breakRest(server, victim);
     if (victim.isDead())
         die(server, victim);
 }

@@ -2,6 +2,7 @@
 
 #include "sandbox/world/Chat.h"
 #include "sandbox/world/Maps.h"
+#include "sandbox/world/Rest.h"
 
 #include <algorithm>
 
@@ -34,7 +35,8 @@ void takeExit(Server& server, Player& player) {
 }
 
 void onMove(Server& server, Player& player, Reader& reader) {
-    reader.readBoolean(); // In the air.
+    if (reader.readBoolean()) // In the air.
+        payForFlight(player);
     const int x = reader.readShort();
     walkTo(server, player, {x, reader.available() > 0 ? reader.readShort() : player.at.y});
 }

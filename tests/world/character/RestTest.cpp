@@ -1,0 +1,131 @@
+#include "client/net/Service.h"
+#include "client/world/monsters/Mob.h"
+#include "client/world/screen/FlyTexts.h"
+#include "client/world/screen/GameScr.h"
+#include "sandbox/world/Death.h"
+#include "sandbox/world/Maps.h"
+#include "sandbox/world/Monsters.h"
+#include "support/InGame.h"
+
+namespace kav {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using Vitals = std::pair<int64_t, int64_t>;
+
+/// What the sandbox gives back to a character that stands still.
+class Rest : public SandboxTest {
+protected:
+    sandbox::Player& enterAt(int map, int x) {
+        painting = false;
+        sandbox::Player& player = world.enterGame(0, [=](sandbox::Player& newcomer) {
+            newcomer.place.map = map;
+            newcomer.at.x = x;
+        });
+        step(40);
+        return player;
+    }
+
+    /// Sets the character's HP and KI on both sides, as if it had just spent them.
+    static void setVitals(sandbox::Player& player, int hp, int mp) {
+        me().cHP = player.hp = hp;
+        me().cMP = player.mp = mp;
+    }
+
+    static std::vector<std::string> flyTexts() {
+        std::vector<std::string> texts;
+        for (const FlyText& slot : FlyTexts::gI().slots) {
+            if (slot.isBusy())
+                texts.push_back(slot.text);
+        }
+        return texts;
+    }
+
+    static Vitals vitals() { return {me().cHP, me().cMP}; }
+};
+
+TEST_F(Rest, KiSpentOnAMonsterComesBackWithANotice) {
+    // The snail takes several shots, and strikes back meanwhile.
+    const sandbox::Player& player = enterAt(sandbox::FIELD_MAP, 600);
+    GameScr& screen = GameScr::gI();
+    const auto mob = screen.vMob.elementAt(3);
+    me().FocusManualTo(mob);
+    int shots = 0;
+    for (; shots < 10 && !mob->isDead(); ++shots) {
+        screen.doUseSkill(screen.keySkill[1], true);
+        runFor(1200);
+    }
+    ASSERT_TRUE(mob->isDead());
+    // The sandbox keeps the same account of KI as the client.
+    EXPECT_EQ(player.mp, player.maxMp - 10 * shots);
+    EXPECT_EQ(me().cMP, player.mp);
+
+    const int64_t spent = me().cMP;
+    ASSERT_TRUE(stepUntil([&] { return me().cMP > spent; }, 500));
+    EXPECT_THAT(flyTexts(), Contains("+15 KI"));
+    runFor(60'000);
+    EXPECT_EQ(vitals(), Vitals(player.maxHp, player.maxMp));
+    EXPECT_EQ(vitals(), Vitals(player.hp, player.mp));
+}
+
+TEST_F(Rest, KiSpentInFlightIsKeptAlikeOnBothSides) {
+    const sandbox::Player& player = enterAt(LocalSandbox::EMPTY_MAP, 200);
+    for (int move = 1; move <= 5; ++move) {
+        me().cx += 20;
+        me().cy = 300;
+        Service::gI().charMove();
+        step();
+    }
+    EXPECT_EQ(player.mp, player.maxMp - 5 * 3);
+    EXPECT_EQ(me().cMP, player.mp);
+}
+
+TEST_F(Rest, AnAlmostEmptyCharacterFillsAtASteadyPaceWithinAMinuteAndNoFurther) {
+    sandbox::Player& player = enterAt(LocalSandbox::EMPTY_MAP, 200);
+    // With no KI at all, the automation would eat a bean.
+    setVitals(player, 1, 1);
+
+    runFor(10'000);
+    EXPECT_GT(me().cHP, 1);
+    EXPECT_LT(me().cHP, player.maxHp / 2);
+    EXPECT_GT(me().cMP, 1);
+    EXPECT_LT(me().cMP, player.maxMp / 2);
+
+    int64_t highestHp = 0, highestMp = 0;
+    for (int second = 10; second < 60; ++second) {
+        runFor(1000);
+        highestHp = std::max(highestHp, me().cHP);
+        highestMp = std::max(highestMp, me().cMP);
+    }
+    EXPECT_EQ(Vitals(highestHp, highestMp), Vitals(player.maxHp, player.maxMp));
+    EXPECT_EQ(vitals(), Vitals(player.maxHp, player.maxMp));
+
+    // Once whole, a character is told nothing more.
+    runFor(6000);
+    EXPECT_THAT(flyTexts(), IsEmpty());
+}
+
+TEST_F(Rest, NothingComesBackWhileDeadOrSoonAfterAHit) {
+    sandbox::Player& player = enterAt(LocalSandbox::EMPTY_MAP, 200);
+    setVitals(player, 200, 100);
+    // A blow each second for ten seconds: nothing comes back in between, nor in the seconds after the last.
+    for (int blow = 0; blow < 10; ++blow) {
+        sandbox::wound(world.server, player, 10);
+        runFor(1000);
+    }
+    runFor(3500);
+    EXPECT_EQ(std::pair(player.hp, player.mp), std::pair(100, 100));
+    EXPECT_EQ(me().cMP, 100);
+    ASSERT_TRUE(stepUntil([&] { return me().cMP > 100; }, 200));
+    EXPECT_GT(player.hp, 100);
+
+    sandbox::die(world.server, player);
+    const int mp = player.mp;
+    runFor(30'000);
+    EXPECT_EQ(std::pair(player.hp, player.mp), std::pair(0, mp));
+    EXPECT_EQ(me().cMP, mp);
+}
+
+} // namespace
+} // namespace kav

@@ -135,6 +135,18 @@ void claim(Player& player, Reader& reader) {
     player.send(Packet(Cmd::ARCHIVEMENT).i8(1).i8(index));
 }
 
+/// Every level of a skill names the master of its race's village, whom the skill tab sends a player to.
+void nameTheTeacher(Catalog& catalog) {
+    for (int race = 0; race < RACE_COUNT; ++race) {
+        const std::string where =
+            text::concat(catalog.npcs.at(MASTER).name, " ở ", catalog.mapNames.at(VILLAGES[race]));
+        for (SkillKind& kind : catalog.races[race].skills) {
+            for (SkillLevel& level : kind.levels)
+                level.note = where;
+        }
+    }
+}
+
 } // namespace
 
 void installGrowth(Server& server) {
@@ -159,6 +171,7 @@ void installGrowth(Server& server) {
     });
     for (const int village : VILLAGES)
         placeNpc(server, MASTER, village, 840);
+    nameTheTeacher(server.catalog);
 }
 
 } // namespace sandbox

@@ -4,7 +4,8 @@
 
 namespace sandbox {
 
-/// Spending potential, rolling an intrinsic, and achievements, with the master in each village who deals in them.
+/// Spending potential, rolling an intrinsic, and achievements, with the master in each village who deals in them and
+/// whom the skills name as their teacher.
 void installGrowth(Server& server);
 
 inline constexpr int MASTER = 5;

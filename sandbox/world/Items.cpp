@@ -49,9 +49,9 @@ void addItems(Catalog& catalog, const Art& art) {
     add(item::SHOES, ItemKind::SHOES, "shoes", "Giày lữ hành", "Tăng KI");
     add(item::RADAR, ItemKind::RADAR, "compass", "La bàn", "Tăng chí mạng");
     add(item::BEAN, ItemKind::BEAN, "bean", "Đậu thần", "Hồi phục HP và KI");
-    add(item::GOLD, ItemKind::GOLD, "coins", "Vàng", "");
-    add(item::GEM, ItemKind::GEM, "gem", "Ngọc", "");
-    add(item::LOCKED_GEM, ItemKind::LOCKED_GEM, "ruby", "Hồng ngọc", "");
+    add(item::GOLD, ItemKind::GOLD, "coins", "Vàng", "Tiền để mua bán");
+    add(item::GEM, ItemKind::GEM, "gem", "Ngọc", "Mua được những món hàng quý");
+    add(item::LOCKED_GEM, ItemKind::LOCKED_GEM, "ruby", "Hồng ngọc", "Dùng như ngọc, nhưng không thể giao dịch");
     add(item::CAPSULE, ItemKind::SUNDRY, "ticket", "Capsule", "Đưa bạn đến nơi đã chọn");
     add(item::VIP_CAPSULE, ItemKind::SUNDRY, "goldTicket", "Capsule đặc biệt", "Dùng mãi không hết");
     add(item::STONE_SHARD, ItemKind::SUNDRY, "shard", "Mảnh đá vụn", "Nguyên liệu nâng cấp");

@@ -20,6 +20,11 @@ struct Rest {
     std::optional<int64_t> hurtAt;
 };
 
+/// HP and KI come back on alternate half pulses, so that their rising "+N" texts never start on one spot together.
+struct Turn {
+    bool isKi = false;
+};
+
 bool isResting(const Server& server, Player& player) {
     const auto hurtAt = player.state<Rest>().hurtAt;
     return player.connection && player.isInPlace && !player.isDead() &&
@@ -34,17 +39,19 @@ bool recover(int& value, int maximum) {
     return true;
 }
 
-void pulse(Server& server) {
+void halfPulse(Server& server) {
+    bool& isKi = server.state<Turn>().isKi;
+    isKi = !isKi;
     for (Player& player : server.players()) {
         if (!isResting(server, player))
             continue;
-        if (recover(player.hp, player.maxHp)) {
+        if (!isKi && recover(player.hp, player.maxHp)) {
             player.send(Packet(Cmd::SUB_COMMAND, Cmd::ME_LOAD_HP).i32(player.hp));
             server.sendAround(
                 player,
                 Packet(Cmd::SUB_COMMAND, Cmd::PLAYER_LOAD_LEVEL).i32(player.id).i32(player.hp).i32(player.maxHp));
         }
-        if (recover(player.mp, player.maxMp))
+        if (isKi && recover(player.mp, player.maxMp))
             player.send(Packet(Cmd::SUB_COMMAND, Cmd::ME_LOAD_MP).i32(player.mp));
     }
 }
@@ -62,7 +69,7 @@ const SkillKind& kindOf(const Server& server, const Player& player, const SkillL
 
 void installRest(Server& server) {
     server.enteredGame.listen([](Player& player) { player.state<Rest>() = {}; });
-    server.every(PULSE_MILLIS, [&server] { pulse(server); });
+    server.every(PULSE_MILLIS / 2, [&server] { halfPulse(server); });
 }
 
 void breakRest(Server& server, Player& player) {

@@ -7,6 +7,8 @@
 #include "sandbox/world/Monsters.h"
 #include "support/InGame.h"
 
+#include <set>
+
 namespace kav {
 namespace {
 
@@ -92,12 +94,20 @@ TEST_F(Rest, AnAlmostEmptyCharacterFillsAtASteadyPaceWithinAMinuteAndNoFurther) 
     EXPECT_GT(me().cMP, 1);
     EXPECT_LT(me().cMP, player.maxMp / 2);
 
+    // HP and KI come back at different moments, so that their rising texts never lie on one another.
     int64_t highestHp = 0, highestMp = 0;
+    int overlaps = 0;
     for (int second = 10; second < 60; ++second) {
-        runFor(1000);
+        for (int part = 0; part < 50; ++part) {
+            runFor(20);
+            std::set<std::pair<int, int>> places;
+            for (const FlyText& slot : FlyTexts::gI().slots)
+                overlaps += slot.isBusy() && !places.emplace(slot.x, slot.y).second;
+        }
         highestHp = std::max(highestHp, me().cHP);
         highestMp = std::max(highestMp, me().cMP);
     }
+    EXPECT_EQ(overlaps, 0);
     EXPECT_EQ(Vitals(highestHp, highestMp), Vitals(player.maxHp, player.maxMp));
     EXPECT_EQ(vitals(), Vitals(player.maxHp, player.maxMp));
 
@@ -117,7 +127,7 @@ TEST_F(Rest, NothingComesBackWhileDeadOrSoonAfterAHit) {
     runFor(3500);
     EXPECT_EQ(std::pair(player.hp, player.mp), std::pair(100, 100));
     EXPECT_EQ(me().cMP, 100);
-    ASSERT_TRUE(stepUntil([&] { return me().cMP > 100; }, 200));
+    ASSERT_TRUE(stepUntil([&] { return me().cMP > 100 && player.hp > 100; }, 200));
     EXPECT_GT(player.hp, 100);
 
     sandbox::die(world.server, player);

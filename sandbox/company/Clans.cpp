@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ctime>
 #include <deque>
+#include <utility>
 
 namespace sandbox {
 namespace {
@@ -46,6 +47,12 @@ struct Clan {
 struct Clans {
     std::map<int, Clan> byId;
     int nextId = 1;
+};
+
+/// The invitation that a player may still accept; its clan and code come back with the answer.
+struct Invitation {
+    int clanId = NO_CLAN;
+    int code = 0;
 };
 
 void writeHead(Packet& packet, const Clan& clan) {
@@ -191,7 +198,7 @@ public:
             return;
         const int role = reader.readByte();
         if (role == EXPELLED)
-            return dismiss(*clan, *other);
+            return dismiss(*clan, *other, "Bạn đã bị loại khỏi bang ");
         if (role == LEADER)
             clan->find(player)->role = PLAIN;
         clan->find(*other)->role = role;
@@ -200,19 +207,27 @@ public:
 
     void onLeave(Player& player, Reader&) const {
         if (Clan* clan = find(player.clanId))
-            dismiss(*clan, player);
+            dismiss(*clan, player, "Bạn đã rời bang ");
     }
 
     void onInvitation(Player& player, Reader& reader) const {
-        enum { ASK, ACCEPT };
+        enum { ASK, ACCEPT, REFUSE };
         const int step = reader.readByte();
         const int id = reader.readInt();
-        if (const Player* guest = step == ASK ? server_.findPlayer(id) : nullptr) {
-            inviteToClan(server_, player, *guest);
-        } else if (Clan* clan = step == ACCEPT ? find(id) : nullptr) {
-            onLeave(player, reader);
-            admit(*clan, player);
-        }
+        if (Player* guest = step == ASK ? server_.findPlayer(id) : nullptr)
+            return inviteToClan(server_, player, *guest);
+        if (step != ACCEPT && step != REFUSE)
+            return;
+        // Only the invitation that was sent, and only once.
+        const Invitation invitation = std::exchange(player.state<Invitation>(), {});
+        const int code = reader.readInt();
+        Clan* clan = find(id);
+        if (step != ACCEPT)
+            return;
+        if (clan && invitation.clanId == id && invitation.code == code)
+            moveInto(*clan, player);
+        else
+            player.tell("Lời mời này không còn nữa");
     }
 
 private:
@@ -246,20 +261,48 @@ private:
         }
     }
 
+    /// Out of the old clan, if any, and into this one; nothing changes when there is no room.
+    void moveInto(Clan& clan, Player& who) const {
+        if (who.clanId == clan.id)
+            return who.tell("Bạn đã ở trong bang " + clan.name);
+        if (clan.members.size() >= CAPACITY)
+            return who.tell(text::concat("Bang ", clan.name, " đã đủ thành viên"));
+        if (Clan* old = find(who.clanId))
+            dismiss(*old, who, "Bạn đã rời bang ");
+        admit(clan, who);
+    }
+
     /// A figure may be on several clans' lists; its own clan stays what it was.
     void admit(Clan& clan, Player& who) const {
-        if (clan.members.size() < CAPACITY && who.clanId == NO_CLAN && clan.find(who) == clan.members.end()) {
+        const bool isAdmitted =
+            clan.members.size() < CAPACITY && who.clanId == NO_CLAN && clan.find(who) == clan.members.end();
+        const bool isFigure = neighbours(server_).contains(&who);
+        if (isAdmitted) {
             clan.members.push_back({&who, clan.members.empty() ? LEADER : PLAIN});
-            who.clanId = neighbours(server_).contains(&who) ? NO_CLAN : clan.id;
+            who.clanId = isFigure ? NO_CLAN : clan.id;
+        }
+        refresh(clan);
+        if (isAdmitted && !isFigure) {
+            showClanOf(who);
+            who.tell("Bạn đã gia nhập bang " + clan.name);
+        }
+    }
+
+    /// `notice` is told with the clan's name after it.
+    void dismiss(Clan& clan, Player& who, std::string_view notice) const {
+        clan.members.removeAt(static_cast<int>(clan.find(who) - clan.members.begin()));
+        if (who.clanId == clan.id) {
+            who.clanId = NO_CLAN;
+            sendOwn(who);
+            showClanOf(who);
+            who.tell(text::concat(notice, clan.name));
         }
         refresh(clan);
     }
 
-    void dismiss(Clan& clan, Player& who) const {
-        clan.members.removeAt(static_cast<int>(clan.find(who) - clan.members.begin()));
-        who.clanId = NO_CLAN;
-        sendOwn(who);
-        refresh(clan);
+    /// The clan id beside a character's name, for everybody in its place, itself too.
+    void showClanOf(const Player& who) const {
+        server_.broadcast(who.place, Packet(Cmd::UPDATE_CLANID).i32(who.id).i32(who.clanId));
     }
 
     Server& server_;
@@ -285,12 +328,15 @@ void installClans(Server& server) {
     server.on(Cmd::CLAN_INVITE, std::bind_front(&ClanHouse::onInvitation, house));
 }
 
-void inviteToClan(Server& server, const Player& inviter, const Player& guest) {
-    if (const Clan* clan = ClanHouse(server).find(inviter.clanId))
-        guest.send(Packet(Cmd::CLAN_INVITE)
-                       .utf(text::concat(inviter.name, " mời bạn vào bang ", clan->name))
-                       .i32(clan->id)
-                       .i32(guest.id));
+void inviteToClan(Server& server, const Player& inviter, Player& guest) {
+    const Clan* clan = ClanHouse(server).find(inviter.clanId);
+    if (!clan)
+        return;
+    const Invitation& invitation = guest.state<Invitation>() = {clan->id, guest.id};
+    guest.send(Packet(Cmd::CLAN_INVITE)
+                   .utf(text::concat(inviter.name, " mời bạn vào bang ", clan->name))
+                   .i32(invitation.clanId)
+                   .i32(invitation.code));
 }
 
 } // namespace sandbox

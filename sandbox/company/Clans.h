@@ -8,6 +8,7 @@ namespace sandbox {
 /// Mai leads another.
 void installClans(Server& server);
 
-void inviteToClan(Server& server, const Player& inviter, const Player& guest);
+/// Shows the guest the inviter's clan; the guest may accept that invitation once.
+void inviteToClan(Server& server, const Player& inviter, Player& guest);
 
 } // namespace sandbox

@@ -162,7 +162,7 @@ protected:
         Cache records;
         for (const std::string& name : files::list(dataFolder())) {
             const bool isResource = name.starts_with("x2") && !name.starts_with("x2blend");
-            if (isResource || name.starts_with("JX") || name == "ResVersion")
+            if (isResource || name.starts_with("JX") || name.starts_with("ResVersion"))
                 records[name] = files::read(dataFolder() + "/" + name).value();
         }
         return records;

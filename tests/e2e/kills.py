@@ -24,7 +24,7 @@ CHARACTER_LIST = (140, 200)
 SEALED = {"Game1_acc", "Game1_pass", "Game1_accManager", "Game1_userAo0", "Game1_JXlink2"}
 SETTING, SETTING_VALUES = "Game1_inventory", (bytes([0, 0, 0, 0]), bytes([0, 0, 0, 1]))
 # Each of these states that others are whole, so it is taken away while they are replaced.
-VERSIONS = {"ResVersion", "JXdataVersion"}
+VERSIONS = {"ResVersion", "ResVersion2", "JXdataVersion"}
 # How many records a run writes up to its first changes of the setting, without and with the downloads.
 USUAL_WRITES, DOWNLOAD_WRITES = 12, 40
 IN_MOVED_TO = 0x80

@@ -3,6 +3,7 @@
 #include "client/platform/ImgByName.h"
 #include "client/platform/Rms.h"
 #include "client/platform/Text.h"
+#include "client/platform/mGraphics.h"
 #include "engine/Files.h"
 #include "net/NetTest.h"
 
@@ -30,6 +31,30 @@ protected:
         answerTo(Cmd::GET_IMAGE_SOURCE, "00 00 00 00 07");
         return !startScreen.loadScreen;
     }
+    void setZoom(int zoom) { mGraphics::shared().zoomLevel = zoom; }
+    /// Each on a frame of its own, since a frame takes only so many files.
+    void downloadAt(int zoom) {
+        setZoom(zoom);
+        step();
+        begin();
+        sendFile(2, "a");
+        sendFile(2, "b");
+        end();
+    }
+    void downloadBroken() {
+        step();
+        begin();
+        sendFile(2, "a");
+        Rms::DeleteStorage(text::concat("x", mGraphics::shared().zoomLevel, "a"));
+        end();
+    }
+    /// Whether the server's naming of the client type wiped the store.
+    bool wipes() {
+        GameCanvas::gI().endDlg();
+        Rms::saveRMS("JXmap", Bytes{1});
+        answerTo(Cmd::SET_CLIENTTYPE, "05");
+        return !Rms::exists("JXmap");
+    }
 };
 
 TEST_F(ResourceFiles, AWholeDownloadHoldsForItsVersionAndZoom) {
@@ -46,8 +71,67 @@ TEST_F(ResourceFiles, AWholeDownloadHoldsForItsVersionAndZoom) {
     EXPECT_EQ(Rms::loadRMSInt("musicSize"), 1);
     EXPECT_FALSE(Controller::gI().isLoadingData);
     EXPECT_FALSE(offersVersion7());
-    Rms::saveRMSInt("ResZoom", 1);
+    setZoom(1);
     EXPECT_TRUE(offersVersion7());
+}
+
+TEST_F(ResourceFiles, EachZoomLevelKeepsTheVersionOfItsOwnFiles) {
+    downloadAt(2);
+    setZoom(1);
+    EXPECT_TRUE(offersVersion7());
+    downloadAt(1);
+    EXPECT_THAT(engine::files::list(dataFolder()), testing::IsSupersetOf({"x1a", "x2a"}));
+    for (const int zoom : {2, 1}) {
+        setZoom(zoom);
+        EXPECT_FALSE(offersVersion7()) << "at zoom " << zoom;
+    }
+    answerTo(Cmd::GET_IMAGE_SOURCE, "00 00 00 00 08");
+    EXPECT_FALSE(startScreen.loadScreen) << "a new version is fetched";
+}
+
+TEST_F(ResourceFiles, AStoreFromBeforeAsksOnceAtEachLevelItCannotVouchFor) {
+    struct Case {
+        const char* what;
+        int storedZoom; ///< -1: none stored.
+        bool asksAt2, asksAt1;
+    };
+    for (const auto& [what, storedZoom, asksAt2, asksAt1] : {
+             Case{"no level", -1, true, true},
+             Case{"level 2", 2, false, true},
+             Case{"level 1", 1, true, false},
+         }) {
+        Rms::clearAll();
+        Rms::saveRMSString("ResVersion", "7");
+        if (storedZoom != -1)
+            Rms::saveRMSInt("ResZoom", storedZoom);
+        for (const auto& [zoom, asks] : {std::pair{2, asksAt2}, {1, asksAt1}}) {
+            setZoom(zoom);
+            EXPECT_EQ(offersVersion7(), asks) << what << ", at zoom " << zoom;
+            if (asks)
+                downloadAt(zoom);
+        }
+        for (const int zoom : {2, 1}) {
+            setZoom(zoom);
+            EXPECT_FALSE(offersVersion7()) << what << ", again at zoom " << zoom;
+        }
+    }
+}
+
+TEST_F(ResourceFiles, TheStoreIsWipedOnlyWhenNoDownloadHasEndedWhole) {
+    EXPECT_TRUE(wipes()) << "a new store";
+    Rms::saveRMSString("ResVersion", "7");
+    EXPECT_FALSE(wipes()) << "a store from before";
+
+    downloadAt(2);
+    setZoom(1);
+    downloadBroken();
+    EXPECT_TRUE(offersVersion7());
+    EXPECT_FALSE(wipes()) << "a broken download beside a whole level";
+    setZoom(2);
+    EXPECT_FALSE(offersVersion7());
+
+    downloadBroken();
+    EXPECT_TRUE(wipes()) << "a broken download and no whole level";
 }
 
 TEST_F(ResourceFiles, ADownloadWithAGapIsOfferedAgain) {
@@ -64,7 +148,9 @@ TEST_F(ResourceFiles, ADownloadWithAGapIsOfferedAgain) {
         },
     };
     for (const auto& mishap : mishaps) {
-        Rms::saveRMSString("ResVersion", "7");
+        SCOPED_TRACE(&mishap - mishaps);
+        downloadAt(2);
+        EXPECT_FALSE(offersVersion7());
         begin();
         sendFile(2, "a");
         mishap();

@@ -5,6 +5,7 @@
 #include "client/login/CreateCharScr.h"
 #include "client/login/LoginScr.h"
 #include "client/login/ServerListScreen.h"
+#include "client/net/ResourceRecords.h"
 #include "client/net/Service.h"
 #include "client/platform/Rms.h"
 #include "client/ui/InfoDlg.h"
@@ -87,9 +88,10 @@ sandbox::Player& LocalSandbox::enterGame(int tabIndex, std::function<void(sandbo
 
 void LocalSandbox::download() {
     waitFor("start screen", [] { return GameCanvas::gI().isCurrent<ServerListScreen>(); });
-    if (!Rms::exists("ResVersion"))
+    const auto isWhole = [] { return ResourceRecords::version() != ResourceRecords::NO_VERSION; };
+    if (!isWhole())
         Service::gI().getResource(Service::RESOURCES_START);
-    waitFor("download", [] { return Rms::exists("ResVersion") && ServerListScreen::gI().loadScreen; });
+    waitFor("download", [&] { return isWhole() && ServerListScreen::gI().loadScreen; });
 }
 
 sandbox::Player& LocalSandbox::player(int tabIndex) {

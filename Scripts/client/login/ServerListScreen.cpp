@@ -11,6 +11,7 @@
 #include "client/login/ServerScr.h"
 #include "client/net/Controller.h"
 #include "client/net/GameDataDownload.h"
+#include "client/net/ResourceRecords.h"
 #include "client/net/Service.h"
 #include "client/net/Session.h"
 #include "client/platform/Client.h"
@@ -64,10 +65,6 @@ std::string playCaption(const std::string& user, bool hasGuest) {
         return hasGuest ? mResources::choitiep : mResources::playNew;
     const bool isCut = text::length(user) > MAX_PLAY_CAPTION;
     return text::concat(mResources::playAcc, ": ", text::substring(user, 0, MAX_PLAY_CAPTION), isCut ? "..." : "");
-}
-
-bool hasResources() {
-    return text::parseInt(Rms::loadRMSString("ResVersion").value_or("")).value_or(0) >= 1;
 }
 
 } // namespace
@@ -126,7 +123,7 @@ void ServerListScreen::switchToMe2() {
     initCommand();
     isWait = false;
     GameCanvas::gI().loginScr = nullptr;
-    if (hasResources()) {
+    if (ResourceRecords::hasUsableVersion()) {
         loadScreen = true;
         Backdrop::load(TileMap::TRAIDAT_DOINUI);
     }

@@ -1,14 +1,17 @@
 // Files and pictures from the server. A name that it chooses only ever becomes part of a record's name, never a path.
+#include "TabManagement.h"
 #include "client/Mod/MusicPlayer.h"
 #include "client/frame/GameCanvas.h"
 #include "client/frame/Main.h"
 #include "client/login/LoginScr.h"
 #include "client/login/ServerListScreen.h"
 #include "client/net/Controller.h"
+#include "client/net/ResourceRecords.h"
 #include "client/net/Service.h"
 #include "client/net/Session.h"
 #include "client/platform/Client.h"
 #include "client/platform/CorvidUtil.h"
+#include "client/platform/Failure.h"
 #include "client/platform/ImgByName.h"
 #include "client/platform/Rms.h"
 #include "client/platform/SmallImage.h"
@@ -20,12 +23,10 @@
 #include "client/world/screen/GameScr.h"
 #include "engine/Engine.h"
 
+#include <optional>
+
 namespace kav {
 namespace {
-
-constexpr std::string_view VERSION_RECORD = "ResVersion";
-constexpr std::string_view ZOOM_RECORD = "ResZoom";
-constexpr int NO_VERSION = -1;
 
 /// The files of the running resource download.
 struct ResourceDownload {
@@ -35,16 +36,13 @@ struct ResourceDownload {
     bool isWhole() const { return stored.size() == arrived && std::ranges::all_of(stored, Rms::exists); }
 };
 
+/// The version that the start screen offers to fetch, while it does.
+struct ResourceOffer {
+    std::optional<int> version;
+};
+
 int zoomLevel() {
     return mGraphics::shared().zoomLevel;
-}
-
-/// The files are those of one zoom level, so their version holds for that level only.
-int storedResourceVersion() {
-    const int zoom = Rms::loadRMSInt(ZOOM_RECORD);
-    if (zoom != -1 && zoom != zoomLevel())
-        return NO_VERSION;
-    return text::parseInt(Rms::loadRMSString(VERSION_RECORD).value_or("")).value_or(NO_VERSION);
 }
 
 void showStartScreenUnlessLoggingIn() {
@@ -55,16 +53,19 @@ void showStartScreenUnlessLoggingIn() {
 void onResourceVersion(myReader& reader) {
     constexpr int NO_MORE_ATTEMPTS = 1000;
     const int version = reader.readInt();
-    const int stored = storedResourceVersion();
+    const int stored = ResourceRecords::version();
     auto& startScreen = ServerListScreen::gI();
+    auto& offer = perClient<ResourceOffer>().version;
+    offer.reset();
     if (!Session_ME::gI().isCompareIPConnect()) {
         Session_ME::gI().close();
         startScreen.loadScreen = true;
         startScreen.isAutoConect = false;
         startScreen.countDieConnect = NO_MORE_ATTEMPTS;
         startScreen.switchToMe();
-    } else if (stored == NO_VERSION || stored != version) {
+    } else if (stored == ResourceRecords::NO_VERSION || stored != version) {
         startScreen.show2();
+        offer = version;
     } else {
         SmallImage::loadBigRMS();
         startScreen.loadScreen = true;
@@ -95,20 +96,8 @@ void onResourceFile(myReader& reader) {
         perClient<ResourceDownload>().stored.push_back(record);
 }
 
-void onDownloadEnd(myReader& reader) {
-    MusicPlayer::gI().onDownloadEnded();
-    Controller::gI().isLoadingData = false;
-
-    const int version = reader.readInt();
-    if (std::exchange(perClient<ResourceDownload>(), {}).isWhole()) {
-        Rms::saveRMSInt(ZOOM_RECORD, zoomLevel());
-        Rms::saveRMSString(VERSION_RECORD, std::to_string(version));
-    } else {
-        Rms::DeleteStorage(VERSION_RECORD);
-    }
-    Service::gI().getResource(Service::RESOURCES_DONE);
-    GameCanvas::gI().endDlg();
-
+/// What a start screen does once the files are whole, whichever tab has fetched them.
+void useStoredResources() {
     SmallImage::gI().imgbig.reset();
     SmallImage::loadBigRMS();
     mSystem::gcc();
@@ -117,6 +106,42 @@ void onDownloadEnd(myReader& reader) {
     startScreen.loadScreen = true;
     GameScr::gI().loadGameScr();
     showStartScreenUnlessLoggingIn();
+}
+
+/// The files are shared by the tabs, so a start screen that offers the version just stored need not fetch it again.
+void takeOtherTabsDownload() {
+    auto& offer = perClient<ResourceOffer>().version;
+    auto& startScreen = ServerListScreen::gI();
+    if (!offer || startScreen.loadScreen || startScreen.isGetData || *offer != ResourceRecords::version())
+        return;
+    offer.reset();
+    startScreen.stopDownload = false;
+    MusicPlayer::gI().InitMusic();
+    useStoredResources();
+}
+
+void onDownloadEnd(myReader& reader) {
+    MusicPlayer::gI().onDownloadEnded();
+    Controller::gI().isLoadingData = false;
+    perClient<ResourceOffer>().version.reset();
+
+    const int version = reader.readInt();
+    const bool isWhole = std::exchange(perClient<ResourceDownload>(), {}).isWhole();
+    if (isWhole)
+        ResourceRecords::storeWhole(version);
+    else
+        ResourceRecords::storeBroken();
+    Service::gI().getResource(Service::RESOURCES_DONE);
+    GameCanvas::gI().endDlg();
+    useStoredResources();
+
+    if (!isWhole)
+        return;
+    const Client& own = Client::current();
+    TabManagement::forEachClient([&] {
+        if (&Client::current() != &own)
+            guarded("another tab's download", takeOtherTabsDownload);
+    });
 }
 
 void onMusicFile(myReader& reader) {
@@ -151,7 +176,7 @@ void onResources(Message& message) {
 void onClientType(Message& message) {
     const int clientType = message.reader().readByte();
     Main::gI().typeClient = clientType;
-    const bool hasResources = Rms::exists(VERSION_RECORD);
+    const bool hasResources = ResourceRecords::hasEnded();
     if (!hasResources)
         Rms::clearAll();
     Rms::saveRMSInt("clienttype", clientType);

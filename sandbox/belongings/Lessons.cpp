@@ -1,6 +1,7 @@
 #include "sandbox/belongings/Lessons.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace sandbox {
 namespace {

@@ -1,7 +1,9 @@
 #include "sandbox/belongings/Growth.h"
 
 #include "sandbox/belongings/Inventory.h"
+#include "sandbox/belongings/Lessons.h"
 #include "sandbox/belongings/Pets.h"
+#include "sandbox/belongings/Shops.h"
 #include "sandbox/world/Maps.h"
 #include "sandbox/world/Npcs.h"
 
@@ -162,6 +164,7 @@ void installGrowth(Server& server) {
         {"Xem các\nnội tại", listIntrinsics},
         {"Thành tích", listAchievements},
         {"Mở\nnội tại", [&server, confirmation](Player& player) { offer(server, player, MASTER, confirmation); }},
+        {"Học\nkỹ năng", [&server](Player& player) { openLessons(server, player); }},
     };
     server.on(Cmd::SPEACIAL_SKILL, [&server](Player& player, Reader&) {
         // The automation leaves by the last row.
@@ -172,6 +175,7 @@ void installGrowth(Server& server) {
     for (const int village : VILLAGES)
         placeNpc(server, MASTER, village, 840);
     nameTheTeacher(server.catalog);
+    addSkillBooks(server.catalog);
 }
 
 } // namespace sandbox

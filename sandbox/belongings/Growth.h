@@ -5,7 +5,7 @@
 namespace sandbox {
 
 /// Spending potential, rolling an intrinsic, and achievements, with the master in each village who deals in them and
-/// whom the skills name as their teacher.
+/// who teaches the skills of the village's race: the skills name him as their teacher.
 void installGrowth(Server& server);
 
 inline constexpr int MASTER = 5;

@@ -1,6 +1,7 @@
 #include "sandbox/belongings/Shops.h"
 
 #include "sandbox/belongings/Inventory.h"
+#include "sandbox/belongings/Lessons.h"
 #include "sandbox/world/Items.h"
 #include "sandbox/world/Maps.h"
 #include "sandbox/world/Npcs.h"
@@ -19,6 +20,7 @@ struct Ware {
     Item item;
     int gold = 0;
     int gems = 0;
+    int64_t potential = 0;
 };
 
 struct Shelf {
@@ -31,8 +33,17 @@ struct Visit {
     Table<Shelf> shelves;
 };
 
-Table<Shelf> shelvesFor(const Player& player, ShopKind kind) {
+Shelf lessonsShelf(const Catalog& catalog, const Player& player) {
+    Shelf shelf{"Kỹ\nnăng"};
+    for (const Lesson& lesson : lessonsFor(catalog, player))
+        shelf.wares.push_back({.item = {lesson.book}, .potential = lesson.price});
+    return shelf;
+}
+
+Table<Shelf> shelvesFor(const Catalog& catalog, const Player& player, ShopKind kind) {
     using namespace option;
+    if (kind == TEACHING)
+        return {lessonsShelf(catalog, player)};
     const Shelf clothes{"Trang\nbị",
                         {{{item::SHIRT + player.race, 1, {{ARMOUR, 12}}}, 5'000},
                          {{item::TROUSERS + player.race, 1, {{HP, 150}}}, 5'000},
@@ -49,7 +60,7 @@ Table<Shelf> shelvesFor(const Player& player, ShopKind kind) {
 void writeWare(Packet& packet, const Ware& ware, ShopKind kind, const Art& art) {
     packet.i16(ware.item.kind);
     if (kind == TEACHING)
-        packet.i64(ware.gold * 1000LL);
+        packet.i64(ware.potential);
     else if (kind == SPECIAL_CURRENCY)
         packet.i16(art.icon("shard")).i32(SHARD_PRICE);
     else if (kind == RECEIVED_ITEMS)
@@ -69,6 +80,11 @@ void sendShop(const Server& server, Player& player) {
             writeWare(row, ware, visit.kind, server.art);
         });
     }));
+}
+
+void openShop(const Server& server, Player& player, ShopKind kind) {
+    player.state<Visit>() = {kind, shelvesFor(server.catalog, player, kind)};
+    sendShop(server, player);
 }
 
 bool payInShards(Player& player, int count) {
@@ -107,6 +123,12 @@ void onBuy(Server& server, Player& player, Reader& reader) {
     const auto& visit = player.state<Visit>();
     if (visit.kind == RECEIVED_ITEMS || visit.kind == PRICED_STOCK)
         return takeRow(server, player, payment, id);
+    // A free lesson comes as a gift (0), one for potential as payment 3: either way the lesson decides.
+    if (visit.kind == TEACHING) {
+        if (learn(server.catalog, player, id))
+            openShop(server, player, TEACHING);
+        return;
+    }
     for (const Shelf& shelf : visit.shelves) {
         for (const Ware& ware : shelf.wares) {
             if (ware.item.kind != id)
@@ -144,15 +166,16 @@ void onSale(Server& server, Player& player, Reader& reader) {
 
 } // namespace
 
+void openLessons(const Server& server, Player& player) {
+    openShop(server, player, TEACHING);
+}
+
 void installShops(Server& server) {
     server.on(Cmd::ITEM_BUY, std::bind_front(onBuy, std::ref(server)));
     server.on(Cmd::ITEM_SALE, std::bind_front(onSale, std::ref(server)));
 
     const auto shop = [&server](std::string caption, ShopKind kind) {
-        return MenuRow{std::move(caption), [&server, kind](Player& player) {
-                           player.state<Visit>() = {kind, shelvesFor(player, kind)};
-                           sendShop(server, player);
-                       }};
+        return MenuRow{std::move(caption), [&server, kind](Player& player) { openShop(server, player, kind); }};
     };
     const auto box = [](std::string caption, bool isOfClan) {
         return MenuRow{std::move(caption),

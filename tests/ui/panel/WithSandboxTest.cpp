@@ -44,7 +44,7 @@ TEST_F(PanelWithSandbox, EveryServiceOpensItsView) {
         {sandbox::MERCHANT, 7, Panel::TYPE_SHOP},
         {sandbox::MASTER, 0, Panel::TYPE_SPEACIALSKILL},
         {sandbox::MASTER, 1, Panel::TYPE_ARCHIVEMENT},
-        {sandbox::MASTER, 3, Panel::TYPE_TOP},
+        {sandbox::MASTER, 4, Panel::TYPE_TOP},
         {SMITH, 0, Panel::TYPE_COMBINE},
     };
     world.enterGame();

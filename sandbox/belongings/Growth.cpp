@@ -112,6 +112,7 @@ void roll(Server& server, Player& player) {
     growth.intrinsic = server.random(0, INTRINSICS.size() - 1);
     growth.percent = server.random(INTRINSICS[growth.intrinsic].low, INTRINSICS[growth.intrinsic].high);
     sendIntrinsic(player);
+    player.tell(text::concat("Nội tại mới: ", INTRINSICS[growth.intrinsic].name, " +", growth.percent, '%'));
 }
 
 void listAchievements(Player& player) {

@@ -119,7 +119,7 @@ void installHome(Server& server) {
         player.tell("Cháu đã khỏe lại rồi");
     };
     const auto answerGreeting = [](Player& player) {
-        player.send(Packet(Cmd::NPC_CHAT).i16(GRANDFATHER).utf("Ừ, cháu đi đường cẩn thận nhé!"));
+        player.send(Packet(Cmd::NPC_CHAT).i16(GRANDFATHER).utf("Ừ, đi cẩn thận nhé!"));
     };
     addNpc(server, GRANDFATHER, {"Ông Bảy", {49, 50, 51}}, "Cháu về rồi à? Nhớ hái đậu trước khi đi nhé.").rows = {
         {"Nghỉ ngơi", rest},

@@ -113,6 +113,8 @@ void roll(Server& server, Player& player) {
     auto& growth = player.state<Growth>();
     growth.intrinsic = server.random(0, INTRINSICS.size() - 1);
     growth.percent = server.random(INTRINSICS[growth.intrinsic].low, INTRINSICS[growth.intrinsic].high);
+    // Told first, so that the automation's verdict on the new one comes last.
+    player.tell(text::concat("Nội tại mới: ", INTRINSICS[growth.intrinsic].name, " +", growth.percent, '%'));
     sendIntrinsic(player);
 }
 

@@ -178,8 +178,11 @@ void installShops(Server& server) {
         return MenuRow{std::move(caption), [&server, kind](Player& player) { openShop(server, player, kind); }};
     };
     const auto box = [](std::string caption, bool isOfClan) {
-        return MenuRow{std::move(caption),
-                       [isOfClan](Player& player) { player.send(Packet(Cmd::BOX, OPEN_BOX).flag(isOfClan)); }};
+        return MenuRow{std::move(caption), [isOfClan](Player& player) {
+                           if (isOfClan && player.clanId < 0)
+                               return player.tell("Bạn chưa vào bang hội nào");
+                           player.send(Packet(Cmd::BOX, OPEN_BOX).flag(isOfClan));
+                       }};
     };
     addNpc(server, MERCHANT, {"Chị Nhài", {55, 56, 57}}, "Hàng mới về, em xem thử nhé?").rows = {
         shop("Cửa hàng", ORDINARY),       shop("Học nghề", TEACHING),    shop("Đổi đá", SPECIAL_CURRENCY),

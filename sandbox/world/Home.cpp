@@ -113,9 +113,17 @@ void addMelon(Server& server) {
 void installHome(Server& server) {
     addTree(server);
     addMelon(server);
+    // Even a rested player hears that the rest was taken.
+    const auto rest = [&server](Player& player) {
+        setVitals(server, player, player.maxHp, player.maxMp);
+        player.tell("Cháu đã khỏe lại rồi");
+    };
+    const auto answerGreeting = [](Player& player) {
+        player.send(Packet(Cmd::NPC_CHAT).i16(GRANDFATHER).utf("Ừ, đi cẩn thận nhé!"));
+    };
     addNpc(server, GRANDFATHER, {"Ông Bảy", {49, 50, 51}}, "Cháu về rồi à? Nhớ hái đậu trước khi đi nhé.").rows = {
-        {"Nghỉ ngơi", [&server](Player& player) { setVitals(server, player, player.maxHp, player.maxMp); }},
-        {"Chào ông", {}},
+        {"Nghỉ ngơi", rest},
+        {"Chào ông", answerGreeting},
     };
     for (const int home : HOMES) {
         placeNpc(server, GRANDFATHER, home, 300);

@@ -140,6 +140,14 @@ void placeNpc(Server& server, int npc, int map, int x) {
     server.state<Npcs>().spotsByMap.insert({map, {npc, x}});
 }
 
+int homeOf(Server& server, int npc) {
+    for (const auto& [map, spot] : server.state<Npcs>().spotsByMap) {
+        if (spot.npc == npc)
+            return map;
+    }
+    return -1;
+}
+
 void offer(Server& server, Player& player, int npc, Menu menu) {
     Packet packet = Packet(Cmd::OPEN_UI_CONFIRM).i16(npc).utf(menu.question);
     packet.list8(menu.rows, [](Packet& out, const MenuRow& row) { out.utf(row.caption); });

@@ -31,6 +31,8 @@ void onPlainMenuChoice(Server& server, int npc, PlainMenuAnswer answer);
 void answerChatWord(Server& server, std::string word, int npc);
 /// Stands an NPC on the ground of a map.
 void placeNpc(Server& server, int npc, int map, int x);
+/// The first map on which the NPC stands, or -1 where it stands nowhere.
+int homeOf(Server& server, int npc);
 
 /// Opens a menu; the player's next choice at this NPC is one of its rows.
 void offer(Server& server, Player& player, int npc, Menu menu);

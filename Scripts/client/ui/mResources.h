@@ -485,7 +485,7 @@ inline constexpr FixedText charger = "Nạp tiền";
 inline constexpr FixedText finishOstrel = "Bạn phải hoàn thành nhiệm vụ tìm ngọc 6 sao mới có thể nạp tiền";
 inline constexpr FixedText note =
     "Bạn đang chơi bằng tài khoản khách và có thể mất nhân vật nếu chưa đăng ký. Bạn vẫn muốn thoát?";
-inline constexpr FixedText faster = "faster";
+inline constexpr FixedText faster = "Đi nhanh";
 inline constexpr FixedText fasterQuestion = "Bạn có muốn trả phí để đến nơi nhanh hơn không?";
 inline constexpr FixedText huy = "Hủy";
 inline constexpr FixedText taidulieu = "Tải dữ liệu";

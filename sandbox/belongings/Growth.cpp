@@ -2,6 +2,7 @@
 
 #include "sandbox/belongings/Inventory.h"
 #include "sandbox/belongings/Pets.h"
+#include "sandbox/world/Items.h"
 #include "sandbox/world/Maps.h"
 #include "sandbox/world/Npcs.h"
 
@@ -60,13 +61,13 @@ bool raise(Player& who, int stat, int steps) {
             return false;
         switch (stat) {
         case HP:
-            after.maxHp = after.baseHp += HP_PER_STEP;
+            after.baseHp += HP_PER_STEP;
             break;
         case MP:
-            after.maxMp = after.baseMp += HP_PER_STEP;
+            after.baseMp += HP_PER_STEP;
             break;
         case DAMAGE:
-            after.damage = ++after.baseDamage;
+            ++after.baseDamage;
             break;
         case ARMOUR:
             ++after.baseArmour;
@@ -75,6 +76,7 @@ bool raise(Player& who, int stat, int steps) {
             ++after.baseCritical;
         }
     }
+    countWornItems(after);
     who = after;
     return true;
 }

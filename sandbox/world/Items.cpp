@@ -12,6 +12,20 @@ struct ItemUses {
     std::map<int, ItemUse> byKind;
 };
 
+/// The options that add to a figure, and the figure with its base.
+struct Figure {
+    int option;
+    int Player::* full;
+    int Player::* base;
+};
+constexpr Figure FIGURES[] = {
+    {option::HP, &Player::maxHp, &Player::baseHp},
+    {option::MP, &Player::maxMp, &Player::baseMp},
+    {option::DAMAGE, &Player::damage, &Player::baseDamage},
+    {option::ARMOUR, &Player::armour, &Player::baseArmour},
+    {option::CRITICAL, &Player::critical, &Player::baseCritical},
+};
+
 void addOptions(Catalog& catalog) {
     catalog.options.insert({
         {option::DAMAGE, {"Tấn công+#"}},
@@ -63,6 +77,9 @@ void equipNewCharacter(const Catalog& catalog, Player& player) {
     player.worn[ItemKind::SHIRT] = Item{item::SHIRT + player.race, 1, {{option::ARMOUR, 5}}};
     player.worn[ItemKind::TROUSERS] = Item{item::TROUSERS + player.race, 1, {{option::HP, 50}}};
     store(player.bag, {item::BEAN, 20, {{option::RECOVERY, BEAN_RECOVERY}}}, catalog);
+    countWornItems(player);
+    player.hp = player.maxHp;
+    player.mp = player.maxMp;
 }
 
 } // namespace
@@ -96,6 +113,20 @@ bool useItem(Server& server, Player& player, int slot) {
         return false;
     uses.at(item->kind)(player, slot);
     return true;
+}
+
+void countWornItems(Player& player) {
+    for (const Figure& figure : FIGURES)
+        player.*figure.full = player.*figure.base;
+    for (const auto& slot : player.worn) {
+        for (const Option& option : slot ? slot->options : Table<Option>{}) {
+            const auto figure = std::ranges::find(FIGURES, option.id, &Figure::option);
+            if (figure != std::end(FIGURES))
+                player.*figure->full += option.value;
+        }
+    }
+    player.hp = std::min(player.hp, player.maxHp);
+    player.mp = std::min(player.mp, player.maxMp);
 }
 
 void setVitals(Server& server, Player& player, int hp, int mp) {

@@ -6,6 +6,7 @@ namespace sandbox {
 namespace {
 
 constexpr int BEAN_RECOVERY = 300;
+constexpr int FIRST_HP = 500, FIRST_TROUSERS_HP = 50;
 constexpr int64_t GOLD_BAR_WORTH = 37'000'000;
 
 struct ItemUses {
@@ -75,8 +76,10 @@ void addItems(Catalog& catalog, const Art& art) {
 
 void equipNewCharacter(const Catalog& catalog, Player& player) {
     player.worn[ItemKind::SHIRT] = Item{item::SHIRT + player.race, 1, {{option::ARMOUR, 5}}};
-    player.worn[ItemKind::TROUSERS] = Item{item::TROUSERS + player.race, 1, {{option::HP, 50}}};
+    player.worn[ItemKind::TROUSERS] = Item{item::TROUSERS + player.race, 1, {{option::HP, FIRST_TROUSERS_HP}}};
     store(player.bag, {item::BEAN, 20, {{option::RECOVERY, BEAN_RECOVERY}}}, catalog);
+    // A new character has 500 HP in all, its trousers included.
+    player.baseHp = FIRST_HP - FIRST_TROUSERS_HP;
     countWornItems(player);
     player.hp = player.maxHp;
     player.mp = player.maxMp;

@@ -25,7 +25,7 @@ struct Figures {
 };
 
 /// A new character wears a shirt with armour +5 and trousers with HP +50.
-constexpr Figures NEW_CHARACTER{.hp = 550, .mp = 300, .damage = 100, .armour = 10, .critical = 2};
+constexpr Figures NEW_CHARACTER{.hp = 500, .mp = 300, .damage = 100, .armour = 10, .critical = 2};
 
 class WornItems : public SandboxTest {
 protected:
@@ -77,10 +77,10 @@ TEST_F(WornItems, EachFigureFollowsTheOptionThatNamesIt) {
         sandbox::Item item;
         Figures worn;
     } cases[] = {
-        {{item::SHIRT, 1, {{option::ARMOUR, 12}, {option::UPGRADE, 4}}}, {550, 300, 100, 17, 2}},
-        {{item::TROUSERS, 1, {{option::HP, 150}, {option::STAR, 1}}}, {650, 300, 100, 10, 2}},
-        {{item::SHOES, 1, {{option::MP, 90}, {option::DAYS_LEFT, 7}}}, {550, 390, 100, 10, 2}},
-        {{item::RADAR, 1, {{option::CRITICAL, 3}, {option::DAMAGE, 4}}}, {550, 300, 104, 10, 5}},
+        {{item::SHIRT, 1, {{option::ARMOUR, 12}, {option::UPGRADE, 4}}}, {500, 300, 100, 17, 2}},
+        {{item::TROUSERS, 1, {{option::HP, 150}, {option::STAR, 1}}}, {600, 300, 100, 10, 2}},
+        {{item::SHOES, 1, {{option::MP, 90}, {option::DAYS_LEFT, 7}}}, {500, 390, 100, 10, 2}},
+        {{item::RADAR, 1, {{option::CRITICAL, 3}, {option::DAMAGE, 4}}}, {500, 300, 104, 10, 5}},
     };
     world.enterGame(0, [&](sandbox::Player& player) {
         player.bag = sandbox::Slots(player.bag.size());

@@ -122,7 +122,9 @@ void countWornItems(Player& player) {
     for (const Figure& figure : FIGURES)
         player.*figure.full = player.*figure.base;
     for (const auto& slot : player.worn) {
-        for (const Option& option : slot ? slot->options : Table<Option>{}) {
+        if (!slot)
+            continue;
+        for (const Option& option : slot->options) {
             const auto figure = std::ranges::find(FIGURES, option.id, &Figure::option);
             if (figure != std::end(FIGURES))
                 player.*figure->full += option.value;

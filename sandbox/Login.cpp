@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "sandbox/Downloads.h"
 #include "sandbox/GameData.h"
+#include "sandbox/world/Items.h"
 #include "sandbox/world/Maps.h"
 #include "sandbox/world/Presence.h"
 
@@ -122,6 +123,7 @@ void enterGame(Server& server, Session& session, Player& player) {
     leaveGame(server, session);
     session.player = &player;
     player.connection = session.connection;
+    countWornItems(player);
     player.hp = player.isDead() ? player.maxHp : player.hp;
 
     player.send(tileRulesPacket());

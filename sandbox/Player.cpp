@@ -62,7 +62,7 @@ Packet pointsPacket(const Player& player) {
     packet.i32(player.baseHp).i32(player.baseMp).i32(player.baseDamage);
     packet.i32(player.maxHp).i32(player.maxMp).i32(player.hp).i32(player.mp).i8(player.speed);
     packet.i8(20).i8(20).i8(1); // The HP, MP and damage that one step of potential buys.
-    packet.i32(player.damage).i32(player.baseArmour).i8(player.baseCritical).i64(player.potential);
+    packet.i32(player.damage).i32(player.armour).i8(player.critical).i64(player.potential);
     packet.i16(100).i32(player.baseArmour).i8(player.baseCritical);
     packet.each(FixedTable{5, 3, 4, 2, 2, 0, 10}, &Packet::i32); // The percentages of the character sheet.
     return packet.flag(false).flag(true).flag(false).flag(true);

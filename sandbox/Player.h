@@ -55,7 +55,8 @@ struct Player : TopicStates {
     bool isInPlace = false;
 
     int baseHp = 500, baseMp = 300, baseDamage = 100, baseArmour = 5, baseCritical = 2;
-    int maxHp = 500, maxMp = 300, damage = 100;
+    /// The base figures with what the worn items add (`countWornItems`).
+    int maxHp = 500, maxMp = 300, damage = 100, armour = 5, critical = 2;
     int hp = 500, mp = 300;
     int speed = 5;
     int64_t power = 120'000;

@@ -4,6 +4,7 @@
 #include "sandbox/belongings/Lessons.h"
 #include "sandbox/belongings/Pets.h"
 #include "sandbox/belongings/Shops.h"
+#include "sandbox/world/Items.h"
 #include "sandbox/world/Maps.h"
 #include "sandbox/world/Npcs.h"
 
@@ -62,13 +63,13 @@ bool raise(Player& who, int stat, int steps) {
             return false;
         switch (stat) {
         case HP:
-            after.maxHp = after.baseHp += HP_PER_STEP;
+            after.baseHp += HP_PER_STEP;
             break;
         case MP:
-            after.maxMp = after.baseMp += HP_PER_STEP;
+            after.baseMp += HP_PER_STEP;
             break;
         case DAMAGE:
-            after.damage = ++after.baseDamage;
+            ++after.baseDamage;
             break;
         case ARMOUR:
             ++after.baseArmour;
@@ -77,6 +78,7 @@ bool raise(Player& who, int stat, int steps) {
             ++after.baseCritical;
         }
     }
+    countWornItems(after);
     who = after;
     return true;
 }

@@ -83,8 +83,12 @@ void onMove(Server& server, Player& player, Reader& reader) {
         transfer(server, player, petOf(player, pet).worn, index, player.bag);
     }
     sendBelongings(player);
-    if (move >= BAG_PET)
+    if (move >= BAG_PET) {
+        countWornItems(petOf(player, pet));
         sendPet(player, pet);
+    } else if (move >= BOX_BODY) {
+        wornItemsChanged(player);
+    }
 }
 
 int slotOfKind(const Slots& slots, int kind) {
@@ -109,6 +113,8 @@ void onUse(Server& server, Player& player, Reader& reader) {
     } else if (use == CONFIRM_THROW) {
         slots[index].reset();
         sendBelongings(player);
+        if (where == WORN)
+            wornItemsChanged(player);
     } else if (where != BAG || !useItem(server, player, index)) {
         player.tell("Không thể dùng vật phẩm này ở đây");
     }
@@ -140,6 +146,11 @@ bool charge(Player& player, int64_t gold, int gems) {
     player.gems -= gems;
     player.send(moneyPacket(player));
     return true;
+}
+
+void wornItemsChanged(Player& player) {
+    countWornItems(player);
+    player.send(pointsPacket(player));
 }
 
 void sendBelongings(const Player& player) {

@@ -23,6 +23,8 @@ void adopt(Player& owner) {
         pet.power = 20'000;
         pet.worn = Slots(7);
         pet.worn[ItemKind::TROUSERS] = Item{item::TROUSERS + owner.race, 1, {{option::HP, 30}, {option::UPGRADE, 1}}};
+        countWornItems(pet);
+        pet.hp = pet.maxHp;
     }
 }
 
@@ -68,8 +70,8 @@ void sendPet(Player& owner, int which) {
     Packet packet = Packet(COMMANDS[which]).i8(FULL).i16(pet.look.head).list8(pet.worn, writeSlot);
     packet.i32(pet.hp).i32(pet.maxHp).i32(pet.mp).i32(pet.maxMp).i32(pet.damage).utf(pet.name).utf("Tân binh");
     packet.i64(pet.power).i64(pet.potential).i8(owner.state<Pets>().orders[which]);
-    packet.i16(800).i16(1000).i8(pet.baseCritical); // Stamina, of its maximum.
-    which == 0 ? packet.i16(pet.baseArmour) : packet.i32(pet.baseArmour);
+    packet.i16(800).i16(1000).i8(pet.critical); // Stamina, of its maximum.
+    which == 0 ? packet.i16(pet.armour) : packet.i32(pet.armour);
     owner.send(packet.i8(2).i16(owner.skills.valueOr(0)).i16(-1).utf("Cần đạt 150 Tr sức mạnh để mở"));
 }
 

@@ -162,6 +162,8 @@ void onSale(Server& server, Player& player, Reader& reader) {
     player.gold += price;
     player.send(moneyPacket(player));
     sendBelongings(player);
+    if (where == 0)
+        wornItemsChanged(player);
 }
 
 } // namespace

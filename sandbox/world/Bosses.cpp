@@ -1,6 +1,7 @@
 #include "sandbox/world/Bosses.h"
 
 #include "sandbox/world/Chat.h"
+#include "sandbox/world/Fights.h"
 #include "sandbox/world/Maps.h"
 #include "sandbox/world/Monsters.h"
 #include "sandbox/world/Npcs.h"
@@ -34,8 +35,9 @@ Player* victimNear(Server& server, Place place, Point at) {
 
 /// Sends an order that ends with its list of victims, but for `tail`.
 void attack(Server& server, Packet order, Player& victim, const Packet& tail = {}) {
-    server.broadcast(victim.place, order.i8(1).i32(victim.id).i32(DAMAGE).raw(tail));
-    wound(server, victim, DAMAGE);
+    const int damage = blowAgainst(victim, DAMAGE);
+    server.broadcast(victim.place, order.i8(1).i32(victim.id).i32(damage).raw(tail));
+    wound(server, victim, damage);
 }
 
 void playGolem(Server& server, Place place, const Monster& golem, Player& victim, int turn) {

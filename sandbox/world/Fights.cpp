@@ -60,7 +60,7 @@ void onAttack(Server& server, Player& attacker, Reader& reader) {
         return setVitals(server, *victim, victim->hp + victim->maxHp * level.damagePercent / 100, victim->mp);
     }
     const bool isCritical = server.random(1, 5) == 1;
-    const int damage = damageOf(server, attacker) * (isCritical ? 2 : 1);
+    const int damage = blowAgainst(*victim, damageOf(server, attacker) * (isCritical ? 2 : 1));
     wound(server, *victim, damage);
     for (const Player* witness : server.playersIn(attacker.place)) {
         if (witness == victim) {
@@ -96,12 +96,13 @@ Table<Player*> playersReached(Server& server, const AreaSkill& area) {
 }
 
 void blastAfter(Server& server, int millis, Player& user, Point centre) {
-    server.after(millis, [&server, &user, centre, place = user.place, damage = damageOf(server, user)] {
+    server.after(millis, [&server, &user, centre, place = user.place, strength = damageOf(server, user)] {
         if (user.place != place || !user.isInPlace)
             return;
-        AreaSkill area{user, centre, AREA_RANGE, damage};
+        AreaSkill area{user, centre, AREA_RANGE, strength};
         areaSkillUsed(server)(area);
         for (Player* victim : playersReached(server, area)) {
+            const int damage = blowAgainst(*victim, strength);
             wound(server, *victim, damage);
             server.broadcast(place, injuryPacket(*victim, damage, false));
             if (victim->isDead())
@@ -212,6 +213,13 @@ void installFights(Server& server) {
 
 Event<AreaSkill&>& areaSkillUsed(Server& server) {
     return server.state<Event<AreaSkill&>>();
+}
+
+int blowAgainst(const Player& victim, int strength) {
+    // Armour takes a share that grows with it, so that no armour makes a blow harmless.
+    constexpr int64_t WHOLE = 100;
+    const int64_t taken = int64_t{strength} * WHOLE / (WHOLE + std::max(victim.armour, 0));
+    return static_cast<int>(std::max(taken, int64_t{std::min(strength, 1)}));
 }
 
 } // namespace sandbox

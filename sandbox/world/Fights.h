@@ -22,4 +22,7 @@ void installFights(Server& server);
 /// Heard when such a skill takes effect; one without damage only asks who is in range.
 Event<AreaSkill&>& areaSkillUsed(Server& server);
 
+/// What a blow of this strength takes from a character: its armour stops a share of it, never the whole blow.
+int blowAgainst(const Player& victim, int strength);
+
 } // namespace sandbox

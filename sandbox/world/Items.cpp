@@ -6,10 +6,25 @@ namespace sandbox {
 namespace {
 
 constexpr int BEAN_RECOVERY = 300;
+constexpr int FIRST_HP = 500, FIRST_TROUSERS_HP = 50;
 constexpr int64_t GOLD_BAR_WORTH = 37'000'000;
 
 struct ItemUses {
     std::map<int, ItemUse> byKind;
+};
+
+/// The options that add to a figure, and the figure with its base.
+struct Figure {
+    int option;
+    int Player::* full;
+    int Player::* base;
+};
+constexpr Figure FIGURES[] = {
+    {option::HP, &Player::maxHp, &Player::baseHp},
+    {option::MP, &Player::maxMp, &Player::baseMp},
+    {option::DAMAGE, &Player::damage, &Player::baseDamage},
+    {option::ARMOUR, &Player::armour, &Player::baseArmour},
+    {option::CRITICAL, &Player::critical, &Player::baseCritical},
 };
 
 void addOptions(Catalog& catalog) {
@@ -61,8 +76,13 @@ void addItems(Catalog& catalog, const Art& art) {
 
 void equipNewCharacter(const Catalog& catalog, Player& player) {
     player.worn[ItemKind::SHIRT] = Item{item::SHIRT + player.race, 1, {{option::ARMOUR, 5}}};
-    player.worn[ItemKind::TROUSERS] = Item{item::TROUSERS + player.race, 1, {{option::HP, 50}}};
+    player.worn[ItemKind::TROUSERS] = Item{item::TROUSERS + player.race, 1, {{option::HP, FIRST_TROUSERS_HP}}};
     store(player.bag, {item::BEAN, 20, {{option::RECOVERY, BEAN_RECOVERY}}}, catalog);
+    // A new character has 500 HP in all, its trousers included.
+    player.baseHp = FIRST_HP - FIRST_TROUSERS_HP;
+    countWornItems(player);
+    player.hp = player.maxHp;
+    player.mp = player.maxMp;
 }
 
 } // namespace
@@ -96,6 +116,22 @@ bool useItem(Server& server, Player& player, int slot) {
         return false;
     uses.at(item->kind)(player, slot);
     return true;
+}
+
+void countWornItems(Player& player) {
+    for (const Figure& figure : FIGURES)
+        player.*figure.full = player.*figure.base;
+    for (const auto& slot : player.worn) {
+        if (!slot)
+            continue;
+        for (const Option& option : slot->options) {
+            const auto figure = std::ranges::find(FIGURES, option.id, &Figure::option);
+            if (figure != std::end(FIGURES))
+                player.*figure->full += option.value;
+        }
+    }
+    player.hp = std::min(player.hp, player.maxHp);
+    player.mp = std::min(player.mp, player.maxMp);
 }
 
 void setVitals(Server& server, Player& player, int hp, int mp) {

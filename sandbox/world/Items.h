@@ -49,6 +49,9 @@ void onItemUsed(Server& server, int kind, ItemUse use);
 /// False when the item has no use.
 bool useItem(Server& server, Player& player, int slot);
 
+/// Sets the full figures from the base ones and the options of the worn items, and keeps HP and MP within them.
+void countWornItems(Player& player);
+
 /// Sets a character's HP and MP, within their limits, and tells it and those around.
 void setVitals(Server& server, Player& player, int hp, int mp);
 

@@ -170,7 +170,7 @@ void strikeBack(Server& server, Place place, Monster& monster) {
         monster.enemy = -1;
         return;
     }
-    const int damage = std::min(BLOW_DAMAGE * (1 + monster.levelBoss), enemy->hp);
+    const int damage = std::min(blowAgainst(*enemy, BLOW_DAMAGE * (1 + monster.levelBoss)), enemy->hp);
     enemy->send(Packet(Cmd::NPC_ATTACK_ME).i8(monster.index).i64(damage).i32(0));
     server.sendAround(
         *enemy, Packet(Cmd::NPC_ATTACK_PLAYER).i8(monster.index).i32(enemy->id).i64(enemy->hp - damage).i32(enemy->mp));

@@ -99,12 +99,28 @@ void addTree(Server& server) {
 
 void addMelon(Server& server) {
     addNpc(server, MELON, {"Dưa hấu"}, "Quả dưa cứ lớn dần, rồi lại có quả mới.");
-    server.enteredPlace.listen([&server, pictures = server.art.iconFrames("melon")](Player& player) {
-        if (!HOMES.contains(player.place.map))
-            return;
+    const auto pictures = server.art.iconFrames("melon");
+    const auto stageAt = [&server, pictures] {
         const int age = static_cast<int>(server.now() / 1000 % RIPENING_SECONDS);
+        return std::pair(static_cast<int>(age * pictures.size() / RIPENING_SECONDS), RIPENING_SECONDS - age);
+    };
+    const auto tell = [pictures](const Player& player, std::pair<int, int> stage) {
         Packet packet = Packet(Cmd::DUAHAU).i16(MELON).list8(pictures, &Packet::i16);
-        player.send(packet.i8(age * pictures.size() / RIPENING_SECONDS).i32(RIPENING_SECONDS - age));
+        player.send(packet.i8(stage.first).i32(stage.second));
+    };
+    server.enteredPlace.listen([tell, stageAt](Player& player) {
+        if (HOMES.contains(player.place.map))
+            tell(player, stageAt());
+    });
+    // The melon grows on while one looks at it, and a ripe one makes way for the next.
+    server.every(1000, [&server, tell, stageAt, shown = std::make_shared<int>(-1)] {
+        const auto stage = stageAt();
+        if (std::exchange(*shown, stage.first) == stage.first)
+            return;
+        for (const Player& player : server.players()) {
+            if (player.isInPlace && HOMES.contains(player.place.map))
+                tell(player, stage);
+        }
     });
 }
 

@@ -72,8 +72,8 @@ void wearMount(Server& server, Player& player, int number) {
         const MountItem& mount = MOUNTS[number - 1];
         player.worn[MOUNT_SLOT] = Item{mount.id};
         player.mount = mount.part >= 0 ? SHEET_MOUNTS + mount.part : mount.id;
-        // It shows only in the air.
-        player.tell(text::concat("Đã cưỡi ", mount.name, ": nhảy hay bay lên để thấy"));
+        // It comes only once its rider has flown high and far enough.
+        player.tell(text::concat("Đã cưỡi ", mount.name, ": bay lên cao và xa một đoạn, nó sẽ tới chở bạn"));
     } else {
         player.tell("Đã xuống thú cưỡi");
     }
@@ -99,7 +99,7 @@ void installWardrobe(Server& server) {
     onChatWord(server, {"parade", "", "bảy người mẫu xếp hàng khoe đồ"},
                [&server](Player& player, const std::string&) { lineUp(server, player); });
     onChatWord(server,
-               {"mount", text::concat("[0 - ", MOUNTS.size(), "]"), "cưỡi thú số đó (hiện khi bay), 0 để xuống"},
+               {"mount", text::concat("[0 - ", MOUNTS.size(), "]"), "cưỡi thú số đó (nó tới khi bay xa), 0 để xuống"},
                [&server](Player& player, const std::string& number) {
                    const auto chosen = number.empty() ? 1 : numberIn(number, 0, MOUNTS.size());
                    if (!chosen)

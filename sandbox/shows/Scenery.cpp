@@ -65,12 +65,11 @@ void installScenery(Server& server) {
                {"weather", text::concat("[0 - ", WEATHER_TYPES - 1, "]"), "đổi thời tiết ở đây, không số là tắt"},
                [&server, &weather](Player& player, const std::string& type) {
                    const auto number = numberIn(type, 0, WEATHER_TYPES - 1);
-                   if (!type.empty() && !number)
-                       return explainWord(server, player, "weather");
+                   // Without a number it only takes away weather that there is.
                    if (number)
                        weather[player.place.map] = *number;
-                   else
-                       weather.erase(player.place.map);
+                   else if (!type.empty() || weather.erase(player.place.map) == 0)
+                       return explainWord(server, player, "weather");
                    moveTo(server, player, player.place, player.at);
                });
 }

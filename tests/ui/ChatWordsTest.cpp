@@ -119,9 +119,9 @@ TEST_F(ChatWords, EveryWordIsAnsweredWithSomethingToSee) {
 
 TEST_F(ChatWords, AnArgumentThatAWordCannotTakeIsAnsweredWithHowToSayIt) {
     constexpr const char* MISTAKES[] = {
-        "map",    "map tám",    "map 165",   "drop một",   "effect 256", "finisher 3",
-        "fuse 2", "hat 3",      "mount 6",   "mount x",    "pk 6",       "score 3",
-        "sky 20", "weather 17", "summon go", "summon die", "zerath red", "mai dance",
+        "map",     "map tám",   "map 165",    "drop một",   "effect 256", "finisher 3", "fuse 2",
+        "hat 3",   "mount 6",   "mount x",    "pk 6",       "score 3",    "sky 20",     "weather 17",
+        "weather", "summon go", "summon die", "zerath red", "mai dance",
     };
     const int map = world.player().place.map;
     for (const std::string line : MISTAKES) {

@@ -16,7 +16,7 @@ struct Condition {
     const char* meaning;
 };
 constexpr Condition CONDITIONS[] = {
-    {"hold", HOLD, "bị người gần nhất trói 4 giây"},
+    {"hold", HOLD, "bị một người ở đây trói 4 giây"},
     {"shield", 33, "có khiên bảo vệ 4 giây"},
     {"charm", 39, "bị mê hoặc 4 giây"},
     {"blind", 40, "bị mù 4 giây"},

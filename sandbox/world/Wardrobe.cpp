@@ -106,7 +106,8 @@ void installWardrobe(Server& server) {
                        return explainWord(server, player, "mount");
                    wearMount(server, player, *chosen);
                });
-    onChatWord(server, {"hat", text::concat("[0 - ", HATS, "]"), "đội mũ số đó, 0 để bỏ; không số: đội, bỏ mũ mây"},
+    onChatWord(server,
+               {"hat", text::concat("[0 - ", HATS, "]"), "đội mũ số đó, 0 để bỏ; không số: đội mũ mây hay bỏ mũ"},
                [&server](Player& player, const std::string& number) {
                    const auto chosen = number.empty() ? (player.hat == NO_HAT ? 1 : 0) : numberIn(number, 0, HATS);
                    if (!chosen)

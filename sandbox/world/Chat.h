@@ -8,7 +8,7 @@ namespace sandbox {
 
 using ChatOrder = std::function<void(Player&, const std::string& argument)>;
 
-/// A word that orders something, as `help` explains it: "map N: đi tới bản đồ số N".
+/// A word that orders something, as `help` explains it in a line such as "sky [0 - 19]: đổi nền trời".
 struct ChatWord {
     std::string word;
     /// The forms of what may follow the word, as "N" or "[trade/clan]" (the sign "|" would start a colour); empty when

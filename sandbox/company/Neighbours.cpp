@@ -119,6 +119,8 @@ void sendRanking(Server& server, bool isOfDuels, Player& player) {
 }
 
 void visit(Server& server, Player& player, const std::string& errand) {
+    if (errand != "" && errand != "trade" && errand != "clan")
+        return explainWord(server, player, "mai");
     Player& mai = *neighbours(server)[0];
     leavePlace(server, mai);
     mai.place = player.place;
@@ -169,7 +171,8 @@ void installNeighbours(Server& server) {
     // Entries of ours would replace the client's own, the trade among them.
     server.on({Cmd::SUB_COMMAND, Cmd::GET_PLAYER_MENU},
               [](Player& player, Reader&) { player.send(Packet(Cmd::SUB_COMMAND, Cmd::GET_PLAYER_MENU).i8(0)); });
-    onChatWord(server, "mai", std::bind_front(visit, std::ref(server)));
+    onChatWord(server, {"mai", "[trade/clan]", "Mai tới rủ đi săn; trade: mời đổi đồ, clan: mời vào bang"},
+               std::bind_front(visit, std::ref(server)));
 
     auto& rows = firstMenuOf(server, MASTER).rows;
     rows.push_back({"Top\nsức mạnh", std::bind_front(sendRanking, std::ref(server), false)});

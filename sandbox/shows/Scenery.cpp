@@ -61,13 +61,17 @@ void installScenery(Server& server) {
         }));
     });
     server.describingMap.listen(std::bind_front(describe, std::ref(server)));
-    onChatWord(server, "weather", [&server, &weather](Player& player, const std::string& type) {
-        if (const auto number = text::parseInt(type))
-            weather[player.place.map] = *number;
-        else
-            weather.erase(player.place.map);
-        moveTo(server, player, player.place, player.at);
-    });
+    onChatWord(server,
+               {"weather", text::concat("[0 - ", WEATHER_TYPES - 1, "]"), "đổi thời tiết ở đây, không số là tắt"},
+               [&server, &weather](Player& player, const std::string& type) {
+                   const auto number = numberIn(type, 0, WEATHER_TYPES - 1);
+                   // Without a number it only takes away weather that there is.
+                   if (number)
+                       weather[player.place.map] = *number;
+                   else if (!type.empty() || weather.erase(player.place.map) == 0)
+                       return explainWord(server, player, "weather");
+                   moveTo(server, player, player.place, player.at);
+               });
 }
 
 } // namespace sandbox

@@ -6,6 +6,7 @@ namespace sandbox {
 namespace {
 
 enum ScoreAction { START = 0, POINTS = 1, END = 2, LIVES = 4 };
+enum Result { DRAW = 0, WIN = 1, LOSS = 2 };
 
 constexpr int ROUNDS = 10;
 constexpr int ROUND_MILLIS = 1500;
@@ -19,7 +20,7 @@ Packet scorePacket(ScoreAction action) {
     return Packet(Cmd::PHUBANG_INFO).i8(0).i8(action);
 }
 
-/// A short match that plays itself, and ends with the title for `result`: 1 a win, 2 a loss, else a draw.
+/// A short match that plays itself, and ends with the title for `result`.
 void playMatch(Server& server, Player& player, int result) {
     Packet start = scorePacket(START).i16(player.place.map).utf("Đội Lửa").utf("Đội Nước");
     player.send(start.i32(100).i16(ROUNDS * ROUND_MILLIS / 1000 + 2).i8(LIFE_COUNT));
@@ -48,18 +49,28 @@ void installAnnouncements(Server& server) {
         pages.i16(1).utf("Chào mừng").utf("Gõ help vào khung chat để xem máy chủ này làm được những gì.");
         player.send(pages.i16(2).utf("Hội làng").utf("Hội chợ mở ở cuối mỗi làng.\nHãy thử vận may với vòng quay!"));
     });
-    onChatWord(server, "ticker", [](Player& player, const std::string& line) {
-        player.send(
-            Packet(Cmd::CHAT_VIP).utf(line.empty() ? "!Hội làng đã mở, mời mọi người cùng xem pháo hoa" : line));
-    });
-    onChatWord(server, "verified", [](Player& player, const std::string& line) {
-        player.send(Packet(Cmd::CLEAR_TASK_ORDER).utf(line.empty() ? "Người chơi Mai đã được xác minh" : line));
-    });
-    onChatWord(server, "lottery", [&server](Player& player, const std::string&) { drawLottery(server, player); });
-    onChatWord(server, "score", [&server](Player& player, const std::string& result) {
-        playMatch(server, player, text::parseInt(result).value_or(1));
-    });
-    onChatWord(server, "age", [](Player& player, const std::string&) {
+    onChatWord(
+        server, {"ticker", "[chữ]", "cho một dòng chữ chạy ngang cuối màn hình"},
+        [](Player& player, const std::string& line) {
+            player.send(
+                Packet(Cmd::CHAT_VIP).utf(line.empty() ? "!Hội làng đã mở, mời mọi người cùng xem pháo hoa" : line));
+        });
+    onChatWord(server, {"verified", "[chữ]", "báo tin có dấu xác minh ở đầu màn hình"},
+               [](Player& player, const std::string& line) {
+                   player.send(
+                       Packet(Cmd::CLEAR_TASK_ORDER).utf(line.empty() ? "Người chơi Mai đã được xác minh" : line));
+               });
+    onChatWord(server, {"lottery", "", "quay số may mắn"},
+               [&server](Player& player, const std::string&) { drawLottery(server, player); });
+    onChatWord(server, {"score", "[1/2/0]", "xem một trận tự chơi, kết thúc thắng, thua hay hòa"},
+               [&server](Player& player, const std::string& result) {
+                   if (result.empty())
+                       return playMatch(server, player, WIN);
+                   if (const auto number = numberIn(result, DRAW, LOSS))
+                       return playMatch(server, player, *number);
+                   explainWord(server, player, "score");
+               });
+    onChatWord(server, {"age", "", "bật, tắt lời nhắc độ tuổi"}, [](Player& player, const std::string&) {
         bool& isShown = player.state<AgeNotice>().isShown;
         isShown = !isShown;
         player.send(Packet(Cmd::OPEN3HOUR).flag(isShown));

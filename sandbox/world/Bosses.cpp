@@ -136,7 +136,12 @@ void addSealedBoss(Server& server) {
     };
     addNpc(server, SEALED_BOSS_NPC, {"Kén Phong Ấn"}, "Bên trong có tiếng ngáy.").rows = {{"Gỡ bùa", unseal}};
     placeNpc(server, SEALED_BOSS_NPC, BOSS_MAP, 130);
-    onChatWord(server, "unseal", [unseal](Player& player, const std::string&) { unseal(player); });
+    onChatWord(server, {"unseal", "", "gỡ bùa cho Kén Phong Ấn ở bãi trùm"},
+               [&server, unseal](Player& player, const std::string&) {
+                   if (player.place.map == BOSS_MAP)
+                       return unseal(player);
+                   player.tell(text::concat("Kén Phong Ấn ở ", mapOf(server, BOSS_MAP).name, ": nói bosses để tới đó"));
+               });
     server.enteredPlace.listen([pictures = server.art.iconFrames("cocoon")](Player& player) {
         if (player.place.map == BOSS_MAP)
             player.send(Packet(Cmd::DUAHAU).i16(SEALED_BOSS_NPC).list8(pictures, &Packet::i16).i8(2).i32(0));
@@ -149,7 +154,7 @@ void installBosses(Server& server) {
     addBosses(server);
     addSealedBoss(server);
     Player& gorbo = addGorbo(server);
-    onChatWord(server, "bosses",
+    onChatWord(server, {"bosses", "", "tới bãi trùm"},
                [&server](Player& player, const std::string&) { moveToMap(server, player, BOSS_MAP); });
     server.every(TURN_MILLIS, [&server, &gorbo, lair = gorbo.at] {
         const int turn = static_cast<int>(server.now() / TURN_MILLIS);

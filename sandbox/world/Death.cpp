@@ -34,7 +34,8 @@ void reviveInPlace(Server& server, Player& player, Reader&) {
 } // namespace
 
 void installDeath(Server& server) {
-    onChatWord(server, "die", [&server](Player& player, const std::string&) { die(server, player); });
+    onChatWord(server, {"die", "", "ngã xuống, rồi chọn về nhà hoặc hồi sinh"},
+               [&server](Player& player, const std::string&) { die(server, player); });
     server.on(Cmd::ME_BACK, std::bind_front(returnHome, std::ref(server)));
     server.on(Cmd::ME_LIVE, std::bind_front(reviveInPlace, std::ref(server)));
 }

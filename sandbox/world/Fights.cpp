@@ -202,13 +202,23 @@ void onStatus(Server& server, Player& user, Reader& reader) {
 void installFights(Server& server) {
     server.on(Cmd::PLAYER_ATTACK_PLAYER, std::bind_front(onAttack, std::ref(server)));
     server.on(Cmd::SKILL_NOT_FOCUS, std::bind_front(onStatus, std::ref(server)));
-    onChatWord(server, "finisher", [&server](Player& player, const std::string& kind) {
-        windUp(server, player, text::parseInt(kind).value_or(skill::BEAM), 1, aheadOf(player, 1));
-    });
-    onChatWord(server, "pk", [&server](Player& player, const std::string& mode) {
-        player.pkMode = text::parseInt(mode).value_or(player.pkMode == 0 ? FREE_FOR_ALL : 0);
-        server.broadcast(player.place, Packet(Cmd::SUB_COMMAND, Cmd::UPDATE_TYPE_PK).i32(player.id).i8(player.pkMode));
-    });
+    onChatWord(server, {"finisher", "[24/25/26]", "tung đòn kết liễu về phía trước, theo số kỹ năng"},
+               [&server](Player& player, const std::string& kind) {
+                   const auto chosen = kind.empty() ? skill::BEAM : numberIn(kind, skill::BEAM, skill::SEALING);
+                   if (!chosen)
+                       return explainWord(server, player, "finisher");
+                   windUp(server, player, *chosen, 1, aheadOf(player, 1));
+               });
+    onChatWord(server, {"pk", "[0 - 5]", "đổi kiểu đánh nhau: 0 hòa bình, 5 đánh tất cả; không số: bật, tắt"},
+               [&server](Player& player, const std::string& mode) {
+                   const auto chosen =
+                       mode.empty() ? (player.pkMode == 0 ? FREE_FOR_ALL : 0) : numberIn(mode, 0, FREE_FOR_ALL);
+                   if (!chosen)
+                       return explainWord(server, player, "pk");
+                   player.pkMode = *chosen;
+                   server.broadcast(player.place,
+                                    Packet(Cmd::SUB_COMMAND, Cmd::UPDATE_TYPE_PK).i32(player.id).i8(player.pkMode));
+               });
 }
 
 Event<AreaSkill&>& areaSkillUsed(Server& server) {

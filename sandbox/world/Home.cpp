@@ -146,7 +146,7 @@ void installHome(Server& server) {
         placeNpc(server, TREE, home, TREE_X);
         placeNpc(server, MELON, home, 600);
     }
-    onChatWord(server, "home",
+    onChatWord(server, {"home", "", "về nhà"},
                [&server](Player& player, const std::string&) { moveToMap(server, player, HOMES[player.race]); });
 }
 

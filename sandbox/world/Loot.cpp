@@ -63,14 +63,18 @@ void installLoot(Server& server) {
         for (const auto& [id, lying] : server.state<Ground>().items[player.place])
             contents.groundItems.push_back(describe({}, lying));
     });
-    onChatWord(server, "drop", [&server](Player& player, const std::string& argument) {
-        const int kind = text::parseInt(argument).value_or(SHRINE);
-        if (!server.catalog.items.contains(kind))
-            return player.tell("Không có vật phẩm này");
-        const Point at = mapOf(server, player.place.map).terrain.groundAt(player.at.x + 60);
-        server.broadcast(player.place,
-                         describe(Packet(Cmd::ITEMMAP_ADD), layDown(server, player.place, {kind}, at, -1)));
-    });
+    onChatWord(server, {"drop", "[số vật phẩm]", "thả một vật phẩm xuống đất, nếu không có số thì là Đèn ngọc"},
+               [&server](Player& player, const std::string& argument) {
+                   const auto number = argument.empty() ? SHRINE : text::parseInt(argument);
+                   if (!number)
+                       return explainWord(server, player, "drop");
+                   const int kind = *number;
+                   if (!server.catalog.items.contains(kind))
+                       return player.tell(text::concat("Không có vật phẩm số ", kind));
+                   const Point at = mapOf(server, player.place.map).terrain.groundAt(player.at.x + 60);
+                   server.broadcast(player.place,
+                                    describe(Packet(Cmd::ITEMMAP_ADD), layDown(server, player.place, {kind}, at, -1)));
+               });
 }
 
 GroundItem layDown(Server& server, Place place, Item item, Point at, int owner) {

@@ -178,10 +178,16 @@ void strikeBack(Server& server, Place place, Monster& monster) {
 }
 
 void installPets(Server& server) {
-    onChatWord(server, "summon", [&server](Player& player, const std::string& argument) {
-        const bool wasOut = std::exchange(player.state<Pet>().isOut, !player.state<Pet>().isOut);
-        server.broadcast(player.place, petPacket(player, !wasOut ? SUMMON : argument == "die" ? PET_DIES : DISMISS));
-    });
+    onChatWord(server, {"summon", "[die]", "gọi đệ tử ra, nói lại để nó về; die: đệ tử đang ở ngoài ngã xuống"},
+               [&server](Player& player, const std::string& argument) {
+                   bool& isOut = player.state<Pet>().isOut;
+                   if (argument != "" && !(argument == "die" && isOut))
+                       return explainWord(server, player, "summon");
+                   const bool wasOut = std::exchange(isOut, !isOut);
+                   server.broadcast(player.place, petPacket(player, !wasOut             ? SUMMON
+                                                                    : argument == "die" ? PET_DIES
+                                                                                        : DISMISS));
+               });
     server.enteredPlace.listen([&server](Player& newcomer) {
         for (Player* other : server.playersIn(newcomer.place)) {
             if (other != &newcomer && other->state<Pet>().isOut)
@@ -206,7 +212,7 @@ void installMonsters(Server& server) {
     server.describingMap.listen(std::bind_front(describeMonsters, std::ref(server)));
     server.on(Cmd::PLAYER_ATTACK_NPC, std::bind_front(onAttack, std::ref(server)));
     areaSkillUsed(server).listen(std::bind_front(onAreaSkill, std::ref(server)));
-    onChatWord(server, "field",
+    onChatWord(server, {"field", "", "tới bãi săn"},
                [&server](Player& player, const std::string&) { moveToMap(server, player, FIELD_MAP); });
     server.every(BLOW_MILLIS, [&server] {
         for (auto& [place, monsters] : server.state<Population>().byPlace) {

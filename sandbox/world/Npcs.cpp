@@ -131,7 +131,8 @@ void onPlainMenuChoice(Server& server, int npc, PlainMenuAnswer answer) {
 }
 
 void answerChatWord(Server& server, std::string word, int npc) {
-    onChatWord(server, std::move(word), [&server, npc](Player& player, const std::string&) {
+    ChatWord chatWord{std::move(word), "", "mở menu của " + server.catalog.npcs.at(npc).name};
+    onChatWord(server, std::move(chatWord), [&server, npc](Player& player, const std::string&) {
         offer(server, player, npc, firstMenuOf(server, npc));
     });
 }

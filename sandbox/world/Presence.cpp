@@ -57,14 +57,23 @@ void installPresence(Server& server) {
         server.on(command, [&server](Player& player, Reader&) { takeExit(server, player); });
     server.on(Cmd::FINISH_LOADMAP, [&server](Player& player, Reader&) { enterPlace(server, player); });
 
-    onChatWord(server, "map", [&server](Player& player, const std::string& id) {
-        moveToMap(server, player, std::clamp(text::parseInt(id).value_or(0), 0, MAP_COUNT - 1));
-    });
-    onChatWord(server, "sky", [&server](Player& player, const std::string& type) {
-        int& background = mapOf(server, player.place.map).background;
-        background = text::parseInt(type).value_or((background + 1) % BACKGROUND_COUNT);
-        moveTo(server, player, player.place, player.at);
-    });
+    onChatWord(server, {"map", text::concat("0 - ", MAP_COUNT - 1), "tới bản đồ số đó"},
+               [&server](Player& player, const std::string& id) {
+                   if (const auto map = numberIn(id, 0, MAP_COUNT - 1))
+                       return moveToMap(server, player, *map);
+                   explainWord(server, player, "map");
+               });
+    onChatWord(server,
+               {"sky", text::concat("[0 - ", BACKGROUND_COUNT - 1, "]"), "đổi nền trời, không số là nền kế tiếp"},
+               [&server](Player& player, const std::string& type) {
+                   int& background = mapOf(server, player.place.map).background;
+                   const auto chosen =
+                       type.empty() ? (background + 1) % BACKGROUND_COUNT : numberIn(type, 0, BACKGROUND_COUNT - 1);
+                   if (!chosen)
+                       return explainWord(server, player, "sky");
+                   background = *chosen;
+                   moveTo(server, player, player.place, player.at);
+               });
 }
 
 void moveTo(Server& server, Player& player, Place place, Point at, int arrival) {

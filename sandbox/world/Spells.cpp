@@ -44,14 +44,23 @@ void callZerath(Server& server, const Player& caller, bool isGreen) {
 void installSpells(Server& server) {
     addTimedItem(server, GINGER_TEA, "Trà gừng", "Ấm bụng trong một lúc", server.art.icon("gingerTea"));
     addTimedItem(server, HOURGLASS, "Tự động luyện tập", "Có tác dụng trong một lúc", server.art.icon("4387"));
-    onChatWord(server, "timed", [&server](Player& player, const std::string&) { showCountdowns(server, player); });
-    onChatWord(server, "zerath",
-               [&server](Player& player, const std::string& look) { callZerath(server, player, look == "green"); });
-    onChatWord(server, "effect", [&server](Player& player, const std::string& id) {
-        constexpr int PLAYS = 3, LAYER = 2, SPECTATOR = 44;
-        Packet effect = Packet(Cmd::SERVER_EFFECT).i8(PLAYS).i8(LAYER).i8(text::parseInt(id).value_or(SPECTATOR));
-        server.broadcast(player.place, effect.point(player.at + Point{40, 0}).i16(1));
-    });
+    onChatWord(server, {"timed", "", "hiện các đồng hồ đếm ngược"},
+               [&server](Player& player, const std::string&) { showCountdowns(server, player); });
+    onChatWord(server, {"zerath", "[green]", "gọi cá voi thần tới chỗ mình, green là cá xanh"},
+               [&server](Player& player, const std::string& look) {
+                   if (!look.empty() && look != "green")
+                       return explainWord(server, player, "zerath");
+                   callZerath(server, player, look == "green");
+               });
+    onChatWord(server, {"effect", "[0 - 255]", "chơi hiệu ứng số đó bên cạnh mình"},
+               [&server](Player& player, const std::string& id) {
+                   constexpr int PLAYS = 3, LAYER = 2, SPECTATOR = 44;
+                   const auto chosen = id.empty() ? SPECTATOR : numberIn(id, 0, UINT8_MAX);
+                   if (!chosen)
+                       return explainWord(server, player, "effect");
+                   Packet effect = Packet(Cmd::SERVER_EFFECT).i8(PLAYS).i8(LAYER).i8(*chosen);
+                   server.broadcast(player.place, effect.point(player.at + Point{40, 0}).i16(1));
+               });
 }
 
 } // namespace sandbox

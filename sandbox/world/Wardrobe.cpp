@@ -9,6 +9,8 @@ namespace {
 
 constexpr int MOUNT_SLOT = 9;
 constexpr int NO_BAG = 255, SATCHEL = 3;
+/// Hats count from 1.
+constexpr int NO_HAT = -1, HATS = 2;
 constexpr int PENNANT = 9;
 constexpr int TITLE = 50, TITLE_SECONDS = 20;
 constexpr int SHEET_MOUNTS = 30'000;
@@ -62,7 +64,7 @@ void lineUp(Server& server, Player& viewer) {
     }
 }
 
-/// 1 to 5 name a mount; any other number takes it off.
+/// 1 to 5 name a mount; 0 takes it off.
 void wearMount(Server& server, Player& player, int number) {
     player.worn[MOUNT_SLOT].reset();
     player.mount = -1;
@@ -70,6 +72,10 @@ void wearMount(Server& server, Player& player, int number) {
         const MountItem& mount = MOUNTS[number - 1];
         player.worn[MOUNT_SLOT] = Item{mount.id};
         player.mount = mount.part >= 0 ? SHEET_MOUNTS + mount.part : mount.id;
+        // It comes only once its rider has flown high and far enough.
+        player.tell(text::concat("Đã cưỡi ", mount.name, ": bay lên cao và xa một đoạn, nó sẽ tới chở bạn"));
+    } else {
+        player.tell("Đã xuống thú cưỡi");
     }
     player.send(wornPacket(player));
     // Others learn of a mount only when its rider appears.
@@ -90,26 +96,39 @@ void installWardrobe(Server& server) {
                                           mount.part};
     server.on(Cmd::GET_BAG, std::bind_front(sendBagPictures, std::cref(server.art)));
 
-    onChatWord(server, "parade", [&server](Player& player, const std::string&) { lineUp(server, player); });
-    onChatWord(server, "mount", [&server](Player& player, const std::string& number) {
-        wearMount(server, player, text::parseInt(number).value_or(1));
-    });
-    onChatWord(server, "hat", [](Player& player, const std::string& number) {
-        player.hat = text::parseInt(number).value_or(player.hat == -1 ? 1 : -1);
-        player.send(Packet(Cmd::OPTION_HAT).i8(0).i16(player.hat));
-    });
-    onChatWord(server, "satchel", [&server](Player& player, const std::string&) {
+    onChatWord(server, {"parade", "", "bảy người mẫu xếp hàng khoe đồ"},
+               [&server](Player& player, const std::string&) { lineUp(server, player); });
+    onChatWord(server,
+               {"mount", text::concat("[0 - ", MOUNTS.size(), "]"), "cưỡi thú số đó (nó tới khi bay xa), 0 để xuống"},
+               [&server](Player& player, const std::string& number) {
+                   const auto chosen = number.empty() ? 1 : numberIn(number, 0, MOUNTS.size());
+                   if (!chosen)
+                       return explainWord(server, player, "mount");
+                   wearMount(server, player, *chosen);
+               });
+    onChatWord(server,
+               {"hat", text::concat("[0 - ", HATS, "]"), "đội mũ số đó, 0 để bỏ; không số: đội mũ mây hay bỏ mũ"},
+               [&server](Player& player, const std::string& number) {
+                   const auto chosen = number.empty() ? (player.hat == NO_HAT ? 1 : 0) : numberIn(number, 0, HATS);
+                   if (!chosen)
+                       return explainWord(server, player, "hat");
+                   player.hat = *chosen == 0 ? NO_HAT : *chosen;
+                   player.send(Packet(Cmd::OPTION_HAT).i8(0).i16(player.hat));
+               });
+    onChatWord(server, {"satchel", "", "đeo, bỏ túi sau lưng"}, [&server](Player& player, const std::string&) {
         player.backItem = player.backItem == SATCHEL ? NO_BAG : SATCHEL;
         server.broadcast(player.place, Packet(Cmd::UPDATE_BAG).i32(player.id).i8(player.backItem));
     });
-    onChatWord(server, "follower", [&server](Player& player, const std::string&) {
+    onChatWord(server, {"follower", "", "một chú chim bay theo mình"}, [&server](Player& player, const std::string&) {
         Packet packet = Packet(Cmd::STATUS_PET).i32(player.id).i8(1).i16(server.art.icon("follower")).flag(true);
         server.broadcast(player.place,
                          packet.list8(FixedTable{0, 1, 2, 3}, &Packet::i8).i16(FOLLOWER_SIZE).i16(FOLLOWER_SIZE));
     });
-    onChatWord(server, "title", [&server](Player& player, const std::string&) {
-        server.broadcast(player.place, Packet(Cmd::OPTION_HAT).i8(2).i32(player.id).i8(TITLE_SECONDS).i16(TITLE));
-    });
+    onChatWord(server, {"title", "", text::concat("mang danh hiệu trong ", TITLE_SECONDS, " giây")},
+               [&server](Player& player, const std::string&) {
+                   server.broadcast(player.place,
+                                    Packet(Cmd::OPTION_HAT).i8(2).i32(player.id).i8(TITLE_SECONDS).i16(TITLE));
+               });
 }
 
 } // namespace sandbox

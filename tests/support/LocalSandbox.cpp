@@ -30,12 +30,15 @@ public:
     }
 
     void send(int8_t command, ByteView payload) override {
-        if (isAllowed(command))
-            end_.send(command, payload);
+        if (!isAllowed(command))
+            return;
+        sent.push_back(command);
+        end_.send(command, payload);
     }
     void close() override { end_.hangUp(); }
 
     bool hasSteppedBack = false;
+    std::vector<int> sent;
 
 private:
     bool isAllowed(int8_t command) const { return !hasSteppedBack || command == Cmd::REQUEST_ICON; }
@@ -104,6 +107,14 @@ sandbox::Player& LocalSandbox::player(int tabIndex) {
 
 void LocalSandbox::stepBack(int tabIndex) {
     lines_.at(tabIndex)->hasSteppedBack = true;
+}
+
+const std::vector<int>& LocalSandbox::sent(int tabIndex) const {
+    return lines_.at(tabIndex)->sent;
+}
+
+void LocalSandbox::clearSent(int tabIndex) {
+    lines_.at(tabIndex)->sent.clear();
 }
 
 void LocalSandbox::waitFor(std::string_view what, const std::function<bool()>& done) {

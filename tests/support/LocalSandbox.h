@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kav {
 
@@ -28,6 +29,9 @@ public:
 
     /// From now on the sandbox sends this tab nothing but the icons that it asks for: the caller plays the server.
     void stepBack(int tabIndex = 0);
+    /// The commands that the sandbox has sent a tab since the last `clearSent`, oldest first.
+    const std::vector<int>& sent(int tabIndex = 0) const;
+    void clearSent(int tabIndex = 0);
 
     sandbox::Server server;
     /// Requests and timers that failed in the sandbox.

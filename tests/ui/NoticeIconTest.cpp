@@ -1,6 +1,8 @@
 // The icon beside a notice, on the small screens where a long notice stands low.
 #include "Mod/AutomationTest.h"
 
+#include "sandbox/world/Chat.h"
+
 #include "client/platform/Text.h"
 #include "client/ui/InfoMe.h"
 #include "client/world/screen/Hud.h"
@@ -17,7 +19,7 @@ TEST_F(NoticeIcon, BelowTheBarsTheIconStandsOffTheSkillKeys) {
         painting = true; // The icon is asked for when it is first painted.
         const auto& canvas = GameCanvas::gI();
         SCOPED_TRACE(text::format("{0} x {1}", canvas.w, canvas.h));
-        chat("help"); // The sandbox answers with a long notice.
+        world.player().tell(text::join(sandbox::chatWords(world.server), ", ")); // A notice of twelve lines.
         const InfoMe& notices = *GameScr::gI().info1;
         ASSERT_TRUE(stepUntil(
             [&] { return !notices.sproutBounds().empty() && notices.cmtoY > 0 && notices.cmy == notices.cmtoY; }, 400));

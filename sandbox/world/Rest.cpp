@@ -51,8 +51,12 @@ void halfPulse(Server& server) {
                 player,
                 Packet(Cmd::SUB_COMMAND, Cmd::PLAYER_LOAD_LEVEL).i32(player.id).i32(player.hp).i32(player.maxHp));
         }
-        if (isKi && recover(player.mp, player.maxMp))
+        // Whole KI is told as well: the client also pays for uses that it never reports, such as a blow into the
+        // air, and shows nothing when it agrees.
+        if (isKi) {
+            recover(player.mp, player.maxMp);
             player.send(Packet(Cmd::SUB_COMMAND, Cmd::ME_LOAD_MP).i32(player.mp));
+        }
     }
 }
 

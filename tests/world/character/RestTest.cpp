@@ -1,10 +1,12 @@
 #include "client/net/Service.h"
+#include "client/world/data/Skill.h"
 #include "client/world/monsters/Mob.h"
 #include "client/world/screen/FlyTexts.h"
 #include "client/world/screen/GameScr.h"
 #include "sandbox/world/Death.h"
 #include "sandbox/world/Maps.h"
 #include "sandbox/world/Monsters.h"
+#include "sandbox/world/Skills.h"
 #include "support/InGame.h"
 
 #include <set>
@@ -71,6 +73,31 @@ TEST_F(Rest, KiSpentOnAMonsterComesBackWithANotice) {
     EXPECT_EQ(vitals(), Vitals(player.hp, player.mp));
 }
 
+TEST_F(Rest, KiSpentOnABlowThatNobodyHearsOfComesBackToo) {
+    sandbox::Player& player = enterAt(LocalSandbox::EMPTY_MAP, 200);
+    GameScr& screen = GameScr::gI();
+    const auto key = [&screen](int kind) {
+        for (const Ref<Skill>& skill : screen.keySkill) {
+            if (skill && skill->template_->id == kind)
+                return skill;
+        }
+        throw std::runtime_error("no such skill on the bar");
+    };
+    // A skill used alone stays selected; another key then fires its skill into the air, and the client reports
+    // nothing of that blow.
+    screen.doUseSkill(key(sandbox::skill::BLINDING), true);
+    runFor(1000);
+    setVitals(player, player.maxHp, player.maxMp);
+    screen.doUseSkill(key(sandbox::skill::FLURRY), true);
+    step(5);
+    ASSERT_LT(me().cMP, player.maxMp);
+    EXPECT_EQ(player.mp, player.maxMp);
+
+    runFor(2000);
+    EXPECT_EQ(me().cMP, player.maxMp);
+    EXPECT_THAT(flyTexts(), Contains(testing::EndsWith(" KI")));
+}
+
 TEST_F(Rest, KiSpentInFlightIsKeptAlikeOnBothSides) {
     const sandbox::Player& player = enterAt(LocalSandbox::EMPTY_MAP, 200);
     for (int move = 1; move <= 5; ++move) {
@@ -111,7 +138,7 @@ TEST_F(Rest, AnAlmostEmptyCharacterFillsAtASteadyPaceWithinAMinuteAndNoFurther) 
     EXPECT_EQ(Vitals(highestHp, highestMp), Vitals(player.maxHp, player.maxMp));
     EXPECT_EQ(vitals(), Vitals(player.maxHp, player.maxMp));
 
-    // Once whole, a character is told nothing more.
+    // Once whole, nothing more rises over the character.
     runFor(6000);
     EXPECT_THAT(flyTexts(), IsEmpty());
 }

@@ -111,6 +111,29 @@ TEST_F(WornItems, AStoredCharacterComesBackWithItsWornItemsCountedOnce) {
     EXPECT_EQ(me().cDamFull, 115);
 }
 
+TEST_F(WornItems, AWornItemThatIsThrownOrSoldCountsNoMore) {
+    constexpr int CONFIRM_THROW = 2, FROM_BODY = 0, ACCEPT_PRICE = 1;
+    const struct {
+        const char* how;
+        std::function<void()> send;
+    } ways[] = {
+        {"thrown", [] { Service::gI().useItem(CONFIRM_THROW, FROM_BODY, ItemKind::GLOVES, -1); }},
+        {"sold", [] { Service::gI().saleItem(ACCEPT_PRICE, FROM_BODY, ItemKind::GLOVES); }},
+    };
+    for (int tab = 0; const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        const sandbox::Player& player = world.enterGame(tab++, [](sandbox::Player& newcomer) {
+            newcomer.worn[ItemKind::GLOVES] = sandbox::Item{item::GLOVES, 1, {{option::DAMAGE, 15}}};
+        });
+        ASSERT_EQ(me().cDamFull, 115);
+        way.send();
+        step(3);
+        EXPECT_FALSE(player.worn[ItemKind::GLOVES]);
+        EXPECT_EQ(player.damage, 100);
+        EXPECT_EQ(figures(), NEW_CHARACTER);
+    }
+}
+
 TEST_F(WornItems, TheFightsUseTheFullFigures) {
     constexpr int SNAIL = 3;
     sandbox::Player& player = world.enterGame(0, [](sandbox::Player& newcomer) {

@@ -70,11 +70,14 @@ struct Design {
     Point reach;
     int percent;
     std::function<SkillPaint(int level)> paint;
+    /// The detail's line on what a level does; "#" stands for its percent.
+    const char* effect = "Sát thương #%";
 };
 
 Table<Design> designsOf(int race) {
     const auto same = [](const SkillPaint& paint) { return [paint](int) { return paint; }; };
     const auto wave = same(flourish(ARMS_OUT, SHOCK_WAVE));
+    constexpr auto HARMLESS = "Không gây sát thương";
     constexpr FixedTable ARROW_LEVELS{84, 114, 121};
     const int punchId = skill::PUNCH + 2 * race;
     const int shotId = skill::SHOT + 2 * race;
@@ -87,22 +90,23 @@ Table<Design> designsOf(int race) {
     };
     const FixedTable<Table<Design>, RACE_COUNT> specialities{{
         {
-            {skill::BLINDING, 42, "Chói lòa", "Làm choáng xung quanh", ALONE, 20, 8000, FAR, 0, wave},
+            {skill::BLINDING, 42, "Chói lòa", "Làm choáng xung quanh", ALONE, 20, 8000, FAR, 0, wave, HARMLESS},
             {skill::FLURRY, 63, "Liên hoàn", "Tung một chuỗi đòn", ATTACK, 15, 1500, CLOSE, 180, flurry},
             {skill::AIR_CHARGE, 70, "Quả cầu nắng", "Bay lên tụ lực", ATTACK, 40, 8000, FAR, 500,
              same(throwing(0, FIRST_DART + ORB_DART, ARMS_UP, {10, -60}))},
             {skill::BEAM, 140, "Tia bình minh", "Quét một luồng sáng lớn", SPECIAL, 50, 10000, FAR, 600, {}},
         },
         {
-            {skill::HEALING, 49, "Trị thương", "Hồi phục cho người khác", BUFF, 20, 3000, FAR, 50, wave},
+            {skill::HEALING, 49, "Trị thương", "Hồi phục cho người khác", BUFF, 20, 3000, FAR, 50, wave,
+             "Hồi #% HP cho người được chữa"},
             {skill::GROUND_CHARGE, 77, "Mũi khoan", "Đứng yên tụ lực", ATTACK, 40, 8000, FAR, 500,
              same(throwing(0, FIRST_DART + DRILL_DART, ONE_HAND))},
             {skill::SEALING, 154, "Phong ấn", "Nhốt đối thủ vào bình", SPECIAL, 50, 10000, FAR, 600, {}},
         },
         {
             {skill::RECOVERY, 56, "Tĩnh tâm", "Hồi HP và KI mỗi giây", ALONE, 0, 2000, FAR, 10,
-             same(flourish(CHARGE, 0))},
-            {skill::GIANT_FORM, 91, "Hóa thú", "Biến hình một lúc", ALONE, 30, 25000, FAR, 0, wave},
+             same(flourish(CHARGE, 0)), "Hồi #% HP và KI mỗi giây"},
+            {skill::GIANT_FORM, 91, "Hóa thú", "Biến hình một lúc", ALONE, 30, 25000, FAR, 0, wave, HARMLESS},
             {skill::SELF_DESTRUCT, 98, "Bùng nổ", "Nổ tung xung quanh", ALONE, 30, 10000, FAR, 400, wave},
             {skill::DESTRUCTION, 147, "Thiên thạch", "Giáng một quả cầu lớn", SPECIAL, 50, 10000, FAR, 600, {}},
         },
@@ -118,6 +122,7 @@ void addSkill(Server& server, int race, const Design& design) {
                    .name = design.name,
                    .type = design.type,
                    .icon = server.art.icon(server.art.hasIcon(icon) ? icon : "punch"),
+                   .damageText = design.effect,
                    .description = design.description};
     for (int level = 0; level < LEVEL_COUNT; ++level) {
         kind.levels.push_back({.id = design.firstLevel + level,

@@ -47,5 +47,30 @@ TEST_F(Catalog, EveryNamedThingHasItsTexts) {
     EXPECT_THAT(holes, IsEmpty());
 }
 
+// A skill's detail fills its first level's percent into the skill's effect line: a blow speaks of damage, a stun or a
+// change of shape of none, and a cure of what it gives back.
+TEST_F(Catalog, EachSkillsEffectLineSaysWhatItDoes) {
+    const std::map<std::string, std::string> besidesBlows{
+        {"Chói lòa", "Không gây sát thương"},
+        {"Trị thương", "Hồi 50% HP cho người được chữa"},
+        {"Tĩnh tâm", "Hồi 10% HP và KI mỗi giây"},
+        {"Hóa thú", "Không gây sát thương"},
+    };
+    for (const sandbox::Race& race : catalog.races) {
+        for (const sandbox::SkillKind& skill : race.skills) {
+            const sandbox::SkillLevel& first = skill.levels[0];
+            std::string line = skill.damageText;
+            if (const auto hash = line.find('#'); hash != std::string::npos)
+                line.replace(hash, 1, std::to_string(first.damagePercent));
+            const auto other = besidesBlows.find(skill.name);
+            if (other != besidesBlows.end())
+                EXPECT_EQ(line, other->second);
+            else
+                EXPECT_EQ(line, text::concat("Sát thương ", first.damagePercent, '%')) << skill.name;
+            EXPECT_NE(line, "Sát thương 0%") << skill.name;
+        }
+    }
+}
+
 } // namespace
 } // namespace kav

@@ -136,7 +136,8 @@ void claim(Player& player, Reader& reader) {
     if (!ACHIEVEMENTS.has(index) || !ACHIEVEMENTS[index].isReached ||
         std::exchange(player.state<Growth>().isClaimed[index], true))
         return;
-    player.gems += REWARD_GEMS;
+    // The list names the reward in red gems, which cannot be traded.
+    player.lockedGems += REWARD_GEMS;
     player.send(moneyPacket(player));
     player.send(Packet(Cmd::ARCHIVEMENT).i8(1).i8(index));
 }

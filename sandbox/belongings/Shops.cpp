@@ -98,22 +98,34 @@ bool payInShards(Player& player, int count) {
     return false;
 }
 
+/// "5 Đậu thần", or the name alone for one.
+std::string describe(const Catalog& catalog, const Item& item) {
+    const std::string& name = catalog.items.at(item.kind).name;
+    return item.quantity > 1 ? text::concat(item.quantity, ' ', name) : name;
+}
+
 /// These two kinds name a ware by its row, and it leaves the shelf.
 void takeRow(Server& server, Player& player, int action, int row) {
     enum { TAKE, DISCARD, TAKE_ALL };
     auto& visit = player.state<Visit>();
+    const bool isGift = visit.kind == RECEIVED_ITEMS;
     Table<Ware> left;
+    std::string arrived;
     for (int i = 0; const Ware& ware : visit.shelves[0].wares) {
         const bool isMeant = i++ == row || action == TAKE_ALL;
-        const bool isGift = visit.kind == RECEIVED_ITEMS;
-        const bool leaves = isMeant && (isGift ? action == DISCARD || give(server, player, ware.item)
-                                               : charge(player, ware.gold, ware.gold > 0 ? 0 : ware.gems) &&
-                                                     give(server, player, ware.item));
-        if (!leaves)
+        if (isMeant && isGift && action == DISCARD)
+            continue;
+        const bool comes = isMeant && (isGift || charge(player, ware.gold, ware.gold > 0 ? 0 : ware.gems)) &&
+                           give(server, player, ware.item);
+        if (!comes)
             left.push_back(ware);
+        else
+            arrived += (arrived.empty() ? "" : ", ") + describe(server.catalog, ware.item);
     }
     visit.shelves[0].wares = left;
     sendShop(server, player);
+    if (!arrived.empty())
+        player.tell((isGift ? "Bạn nhận được " : "Đã mua ") + arrived);
 }
 
 void onBuy(Server& server, Player& player, Reader& reader) {
@@ -138,8 +150,8 @@ void onBuy(Server& server, Player& player, Reader& reader) {
             const bool isPaid = visit.kind == SPECIAL_CURRENCY ? payInShards(player, SHARD_PRICE * pieces)
                                 : inGems                       ? charge(player, 0, ware.gems * pieces)
                                                                : charge(player, int64_t{ware.gold} * pieces);
-            if (isPaid && give(server, player, {id, pieces, ware.item.options}))
-                player.tell("Đã mua " + server.catalog.items.at(id).name);
+            if (const Item bought{id, pieces, ware.item.options}; isPaid && give(server, player, bought))
+                player.tell("Đã mua " + describe(server.catalog, bought));
         }
     }
 }

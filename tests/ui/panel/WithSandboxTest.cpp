@@ -1,5 +1,6 @@
 #include "Mod/AutomationTest.h"
 #include "client/net/Service.h"
+#include "client/ui/panel/Archivement.h"
 #include "client/ui/panel/Panel.h"
 #include "client/world/data/ItemTemplate.h"
 #include "client/world/items/Item.h"
@@ -82,6 +83,38 @@ TEST_F(PanelWithSandbox, TwoTabsTrade) {
     EXPECT_EQ(std::pair(owned(sandbox::item::GEM), me().xu), std::pair(4, gold - 1000));
     enter(0);
     EXPECT_EQ(std::pair(owned(sandbox::item::GEM), me().xu), std::pair(5, gold + 1000));
+}
+
+TEST_F(PanelWithSandbox, AnAchievementPaysTheRedGemsItNames) {
+    world.enterGame();
+    Service::gI().confirmMenu(sandbox::MASTER, 1);
+    settle();
+    ASSERT_TRUE(panel().isShowing(Panel::TYPE_ARCHIVEMENT));
+    const auto money = [] { return std::pair(me().luong, me().luongKhoa); };
+    const auto [gems, redGems] = money();
+    Service::gI().getArchivemnt(0);
+    settle();
+    EXPECT_EQ(money(), std::pair(gems, redGems + me().arrArchive[0]->money));
+}
+
+TEST_F(PanelWithSandbox, BuyingSeveralAndTakingAllGiftsSayWhatArrived) {
+    world.enterGame();
+    const int beans = owned(sandbox::item::BEAN);
+    Service::gI().confirmMenu(sandbox::MERCHANT, 0);
+    settle();
+    Service::gI().buyItem(0, sandbox::item::BEAN, 5);
+    settle();
+    EXPECT_EQ(owned(sandbox::item::BEAN), beans + 5);
+    EXPECT_EQ(lastNotice(), "Đã mua 5 Đậu thần");
+
+    enum { GIFTS = 3, TAKE_ALL = 2 };
+    Service::gI().confirmMenu(sandbox::MERCHANT, GIFTS);
+    settle();
+    ASSERT_TRUE(panel().isShowing(Panel::TYPE_SHOP));
+    Service::gI().buyItem(TAKE_ALL, 0, 0);
+    settle();
+    EXPECT_EQ(lastNotice(), "Bạn nhận được Đậu thần, Capsule, Mảnh đá vụn");
+    EXPECT_EQ(me().arrItemShop[0].size(), 0);
 }
 
 } // namespace

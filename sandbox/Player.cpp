@@ -46,7 +46,7 @@ Packet bagPacket(const Player& player) {
 }
 
 Packet boxPacket(const Player& player) {
-    return Packet(Cmd::BOX).i8(0).list8(player.box, writeSlot);
+    return Packet(Cmd::BOX).i8(0).list8(player.openBox(), writeSlot);
 }
 
 Packet wornPacket(const Player& player) {

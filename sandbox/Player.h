@@ -22,6 +22,9 @@ struct Item {
 
 using Slots = Table<std::optional<Item>>;
 
+/// The slots of a box: a character's own, and a clan's.
+constexpr int BOX_SLOTS = 30;
+
 /// One zone of one map: who is in the same place sees each other.
 struct Place {
     int map = 0;
@@ -74,11 +77,16 @@ struct Player : TopicStates {
 
     Slots worn{Slots(12)};
     Slots bag{Slots(40)};
-    Slots box{Slots(30)};
+    Slots box{Slots(BOX_SLOTS)};
+    /// The clan's box while the client shows it in place of the own one.
+    Slots* clanBox = nullptr;
 
     Connection* connection = nullptr;
 
     bool isDead() const { return hp <= 0; }
+    /// The box that the client shows, and that its box moves act on.
+    Slots& openBox() { return clanBox ? *clanBox : box; }
+    const Slots& openBox() const { return clanBox ? *clanBox : box; }
 
     void send(const Packet& packet) const;
     /// Shows a notice line.

@@ -41,6 +41,14 @@ void transfer(Server& server, Player& player, Slots& from, int index, Slots& to)
         player.tell("Không còn chỗ trống");
 }
 
+/// The other members who have the same clan box open see what has changed in it.
+void showClanBoxToOthers(Server& server, const Player& player) {
+    for (const Player& other : server.players()) {
+        if (&other != &player && other.connection && other.clanBox == player.clanBox)
+            other.send(boxPacket(other));
+    }
+}
+
 /// The item changes places with the one worn in the slot of its type.
 void putOn(Server& server, Player& player, Slots& from, int index, Slots& worn) {
     const auto item = from.valueOr(index);
@@ -58,16 +66,16 @@ void onMove(Server& server, Player& player, Reader& reader) {
     const int pet = move >= BAG_PET2 ? 1 : 0;
     switch (move) {
     case BOX_BAG:
-        transfer(server, player, player.box, index, player.bag);
+        transfer(server, player, player.openBox(), index, player.bag);
         break;
     case BAG_BOX:
-        transfer(server, player, player.bag, index, player.box);
+        transfer(server, player, player.bag, index, player.openBox());
         break;
     case BOX_BODY:
-        putOn(server, player, player.box, index, player.worn);
+        putOn(server, player, player.openBox(), index, player.worn);
         break;
     case BODY_BOX:
-        transfer(server, player, player.worn, index, player.box);
+        transfer(server, player, player.worn, index, player.openBox());
         break;
     case BAG_BODY:
         putOn(server, player, player.bag, index, player.worn);
@@ -83,6 +91,8 @@ void onMove(Server& server, Player& player, Reader& reader) {
         transfer(server, player, petOf(player, pet).worn, index, player.bag);
     }
     sendBelongings(player);
+    if (move <= BODY_BOX && player.clanBox)
+        showClanBoxToOthers(server, player);
     if (move >= BAG_PET) {
         countWornItems(petOf(player, pet));
         sendPet(player, pet);
@@ -99,7 +109,7 @@ int slotOfKind(const Slots& slots, int kind) {
 void onUse(Server& server, Player& player, Reader& reader) {
     const int use = reader.readByte();
     const int where = reader.readByte();
-    Slots& slots = where == WORN ? player.worn : where == BAG ? player.bag : player.box;
+    Slots& slots = where == WORN ? player.worn : where == BAG ? player.bag : player.openBox();
     int index = reader.readByte();
     if (index == -1)
         index = slotOfKind(slots, reader.readShort());
@@ -113,6 +123,8 @@ void onUse(Server& server, Player& player, Reader& reader) {
     } else if (use == CONFIRM_THROW) {
         slots[index].reset();
         sendBelongings(player);
+        if (where == BOX && player.clanBox)
+            showClanBoxToOthers(server, player);
         if (where == WORN)
             wornItemsChanged(player);
     } else if (where != BAG || !useItem(server, player, index)) {
@@ -126,6 +138,8 @@ void installInventory(Server& server) {
     server.characterCreated.listen(std::bind_front(pack, std::cref(server.catalog)));
     server.on(Cmd::GET_ITEM, std::bind_front(onMove, std::ref(server)));
     server.on(Cmd::USE_ITEM, std::bind_front(onUse, std::ref(server)));
+    // A new login shows the own box.
+    server.leftGame.listen([](Player& player) { player.clanBox = nullptr; });
 }
 
 bool give(Server& server, Player& player, const Item& item) {

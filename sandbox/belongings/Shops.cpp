@@ -2,6 +2,7 @@
 
 #include "sandbox/belongings/Inventory.h"
 #include "sandbox/belongings/Lessons.h"
+#include "sandbox/company/Clans.h"
 #include "sandbox/world/Items.h"
 #include "sandbox/world/Maps.h"
 #include "sandbox/world/Npcs.h"
@@ -191,10 +192,14 @@ void installShops(Server& server) {
     const auto shop = [&server](std::string caption, ShopKind kind) {
         return MenuRow{std::move(caption), [&server, kind](Player& player) { openShop(server, player, kind); }};
     };
-    const auto box = [](std::string caption, bool isOfClan) {
-        return MenuRow{std::move(caption), [isOfClan](Player& player) {
-                           if (isOfClan && player.clanId < 0)
+    // Both boxes fill the same list on the client, so each opening sends the items of the one it opens.
+    const auto box = [&server](std::string caption, bool isOfClan) {
+        return MenuRow{std::move(caption), [&server, isOfClan](Player& player) {
+                           Slots* clanBox = isOfClan ? clanBoxOf(server, player.clanId) : nullptr;
+                           if (isOfClan && !clanBox)
                                return player.tell("Bạn chưa vào bang hội nào");
+                           player.clanBox = clanBox;
+                           player.send(boxPacket(player));
                            player.send(Packet(Cmd::BOX, OPEN_BOX).flag(isOfClan));
                        }};
     };

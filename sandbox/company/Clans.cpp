@@ -40,6 +40,7 @@ struct Clan {
     Table<Member> members;
     /// The newest first.
     std::deque<Note> board;
+    Slots box{Slots(BOX_SLOTS)};
 
     auto find(const Player& who) { return std::ranges::find(members, &who, &Member::who); }
 };
@@ -291,6 +292,10 @@ private:
     /// `notice` is told with the clan's name after it.
     void dismiss(Clan& clan, Player& who, std::string_view notice) const {
         clan.members.removeAt(static_cast<int>(clan.find(who) - clan.members.begin()));
+        if (who.clanBox == &clan.box) {
+            who.clanBox = nullptr;
+            who.send(boxPacket(who));
+        }
         if (who.clanId == clan.id) {
             who.clanId = NO_CLAN;
             sendOwn(who);
@@ -326,6 +331,11 @@ void installClans(Server& server) {
     server.on(Cmd::CLAN_REMOTE, std::bind_front(&ClanHouse::onRole, house));
     server.on(Cmd::CLAN_LEAVE, std::bind_front(&ClanHouse::onLeave, house));
     server.on(Cmd::CLAN_INVITE, std::bind_front(&ClanHouse::onInvitation, house));
+}
+
+Slots* clanBoxOf(Server& server, int clanId) {
+    Clan* clan = ClanHouse(server).find(clanId);
+    return clan ? &clan->box : nullptr;
 }
 
 void inviteToClan(Server& server, const Player& inviter, Player& guest) {

@@ -4,10 +4,13 @@
 #include "client/ui/InfoMe.h"
 #include "client/ui/Menu.h"
 #include "client/ui/panel/Panel.h"
+#include "client/world/data/ItemTemplate.h"
+#include "client/world/items/Item.h"
 #include "client/world/map/TileMap.h"
 #include "client/world/monsters/MagicTree.h"
 #include "client/world/screen/GameScr.h"
 #include "sandbox/belongings/Shops.h"
+#include "sandbox/world/Items.h"
 #include "sandbox/world/Maps.h"
 #include "sandbox/world/Npcs.h"
 #include "sandbox/world/Presence.h"
@@ -169,6 +172,52 @@ TEST_F(NpcMenus, OnlyAMemberOpensTheClanBox) {
     EXPECT_FALSE(GameCanvas::gI().panel->isShow);
     const Ref<InfoItem> notice = GameScr::gI().info1->info.info;
     EXPECT_EQ(notice ? notice->s : "", "Bạn chưa vào bang hội nào");
+}
+
+/// Where an item of this kind lies in a list of the client's, or -1.
+int slotOf(const Table<Ref<Item>>& items, int kind) {
+    const auto found =
+        std::ranges::find_if(items, [&](const Ref<Item>& item) { return item && item->template_->id == kind; });
+    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
+}
+
+TEST_F(NpcMenus, TheClanBoxIsTheClansOwnStoreThatEveryMemberShares) {
+    constexpr int OWN_BOX = 5, CLAN_BOX = 6;
+    const auto boxCount = [] {
+        return std::ranges::count_if(me().arrItemBox, [](const Ref<Item>& item) { return item != nullptr; });
+    };
+    sandbox::Player& first = world.player();
+    const sandbox::Slots ownBox = first.box;
+
+    ASSERT_TRUE(answers(sandbox::MERCHANT, {CLAN_BOX}));
+    EXPECT_EQ(boxCount(), 0) << "a new clan's box is empty";
+    Service::gI().getItem(Panel::BAG_BOX, slotOf(me().arrItemBag, sandbox::item::EARRING));
+    settle();
+    EXPECT_EQ(slotOf(me().arrItemBag, sandbox::item::EARRING), -1);
+    EXPECT_NE(slotOf(me().arrItemBox, sandbox::item::EARRING), -1);
+
+    ASSERT_TRUE(answers(sandbox::MERCHANT, {OWN_BOX}));
+    EXPECT_EQ(slotOf(me().arrItemBox, sandbox::item::EARRING), -1);
+    EXPECT_NE(slotOf(me().arrItemBox, sandbox::item::RADAR), -1);
+    EXPECT_EQ(first.box.size(), ownBox.size());
+    for (int slot = 0; slot < ownBox.size(); ++slot)
+        EXPECT_EQ(first.box[slot].has_value(), ownBox[slot].has_value()) << "own box slot " << slot;
+    ASSERT_TRUE(answers(sandbox::MERCHANT, {CLAN_BOX}));
+
+    world.enterGame(1, [&](sandbox::Player& member) { member.clanId = first.clanId; });
+    Service::gI().confirmMenu(sandbox::MERCHANT, CLAN_BOX);
+    settle();
+    ASSERT_TRUE(GameCanvas::gI().panel->isShowing(Panel::TYPE_BOX));
+    const int shared = slotOf(me().arrItemBox, sandbox::item::EARRING);
+    ASSERT_NE(shared, -1) << "another member sees what the first one stored";
+    EXPECT_EQ(boxCount(), 1);
+    Service::gI().getItem(Panel::BOX_BAG, shared);
+    settle();
+    EXPECT_NE(slotOf(me().arrItemBag, sandbox::item::EARRING), -1);
+    EXPECT_EQ(boxCount(), 0);
+
+    enter(0);
+    EXPECT_EQ(boxCount(), 0) << "the first member's open box shows the item gone";
 }
 
 } // namespace

@@ -157,17 +157,19 @@ int firstSlotOf(const Player& player, int kind, int quantity) {
     return -1;
 }
 
-/// Tells the client the bag, then which of the chosen items are still there, then the outcome to play.
+Packet listOf(Server& server, const Table<int>& slots) {
+    return atSmith(server, Packet(Cmd::COMBINNE, LISTED).list8(slots, [](Packet& out, int slot) { out.i8(slot); }));
+}
+
+/// The client plays the outcome with the icons of the items as they were chosen, so it hears of the bag after it, and
+/// then of the chosen items that are still there.
 void finish(Server& server, Player& player, const Table<int>& chosen, Packet outcome, std::string_view notice) {
+    player.send(listOf(server, chosen));
+    player.send(atSmith(server, std::move(outcome)));
     player.send(bagPacket(player));
     Table<int> left;
-    for (int slot : chosen) {
-        if (player.bag[slot])
-            left.push_back(slot);
-    }
-    player.send(
-        atSmith(server, Packet(Cmd::COMBINNE, LISTED).list8(left, [](Packet& out, int slot) { out.i8(slot); })));
-    player.send(atSmith(server, std::move(outcome)));
+    std::ranges::copy_if(chosen, std::back_inserter(left), [&](int slot) { return player.bag[slot].has_value(); });
+    player.send(listOf(server, left));
     player.tell(notice);
 }
 

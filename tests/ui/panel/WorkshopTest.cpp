@@ -1,6 +1,7 @@
 #include "client/net/Service.h"
 #include "client/platform/Text.h"
 #include "client/ui/InfoMe.h"
+#include "client/ui/panel/Combine.h"
 #include "client/world/data/ItemTemplate.h"
 #include "client/world/items/Item.h"
 #include "client/world/screen/GameScr.h"
@@ -84,6 +85,9 @@ TEST_F(Workshop, EachWorkDoesWhatItsCaptionSays) {
              EXPECT_EQ(optionOf(item::GLOVES, DAMAGE), 33);
              EXPECT_EQ(optionOf(item::GLOVES, LEVEL), 1);
              EXPECT_EQ(countInBag(item::STONE_SHARD), 89) << "ten shards stand in for a stone";
+             const auto& list = Combine::gI().vItemCombine;
+             ASSERT_EQ(list.size(), 1);
+             EXPECT_EQ(list.elementAt(0), inBag(item::GLOVES)) << "the list shows the upgraded item";
          }},
         {"Chế tạo",
          {item::GOLD_BAR, item::STONE_SHARD},

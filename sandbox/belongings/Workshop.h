@@ -4,8 +4,8 @@
 
 namespace sandbox {
 
-/// The smith on map 5: she adds stars to equipment, and shows each way that combining can end. The chat word "smith"
-/// calls her.
+/// The smith on map 5: she adds stars, raises and moves upgrade levels, merges shards, gathers gems and crafts, each
+/// with the outcome that the client plays. The chat word "smith" calls her.
 void installWorkshop(Server& server);
 
 } // namespace sandbox

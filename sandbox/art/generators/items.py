@@ -44,6 +44,7 @@ ICONS = {
     "gem": gem("green"), "ruby": gem("red"),
     "ticket": ticket("blue"), "goldTicket": ticket("amber"),
     "shard": path("M3 15L6 6L12 3L17 10L15 17Z", "stone") + path("M6 6L12 3L11 10Z", "mist"),
+    "stone": path("M4 8L10 3L16 8L14 16H6Z", "sky") + path("M4 8L10 3L10 10Z", "mist") + stroke("M4 8H16", "ink", 0.5),
     "earring": stroke("M10 9V6Q14 5 12 2.5Q9 1 8 4", "amber", 1.6) + path("M10 8Q17 15 10 18Q3 15 10 8Z", "sky"),
     "goldBar": path("M5 6H15L18.5 15H1.5Z", "gold") + path("M5 6H15L16 9H4Z", "lemon"),
 }

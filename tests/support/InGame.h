@@ -17,6 +17,17 @@ protected:
     /// The own character of the entered tab.
     static Char& me() { return *Char::myCharz(); }
 
+    /// Logs the first tab in at that place, unpainted, and lets the map load.
+    sandbox::Player& enterAt(int map, int x) {
+        painting = false;
+        sandbox::Player& player = world.enterGame(0, [=](sandbox::Player& newcomer) {
+            newcomer.place.map = map;
+            newcomer.at.x = x;
+        });
+        step(40);
+        return player;
+    }
+
     LocalSandbox world{*this};
     /// The first tab's server.
     FakeServer& server = network().server(0);

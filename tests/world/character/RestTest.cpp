@@ -21,16 +21,6 @@ using Vitals = std::pair<int64_t, int64_t>;
 /// What the sandbox gives back to a character that stands still.
 class Rest : public SandboxTest {
 protected:
-    sandbox::Player& enterAt(int map, int x) {
-        painting = false;
-        sandbox::Player& player = world.enterGame(0, [=](sandbox::Player& newcomer) {
-            newcomer.place.map = map;
-            newcomer.at.x = x;
-        });
-        step(40);
-        return player;
-    }
-
     /// Sets the character's HP and KI on both sides, as if it had just spent them.
     static void setVitals(sandbox::Player& player, int hp, int mp) {
         me().cHP = player.hp = hp;

@@ -15,18 +15,7 @@ namespace kav {
 namespace {
 
 /// The client against the sandbox's own monsters.
-class Hunt : public SandboxTest {
-protected:
-    sandbox::Player& enterAt(int map, int x) {
-        painting = false;
-        sandbox::Player& player = world.enterGame(0, [=](sandbox::Player& newcomer) {
-            newcomer.place.map = map;
-            newcomer.at.x = x;
-        });
-        step(40);
-        return player;
-    }
-};
+class Hunt : public SandboxTest {};
 
 TEST_F(Hunt, AMonsterIsBeatenLootedAndComesBack) {
     const sandbox::Player& player = enterAt(sandbox::FIELD_MAP, 270);

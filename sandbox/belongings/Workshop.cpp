@@ -23,6 +23,8 @@ constexpr int WORKSHOP_MAP = 5;
 constexpr int SMITH_X = 480;
 constexpr int STAR_PRICE = 5'000'000;
 constexpr int MOST_STARS = 9;
+/// Longer than the client takes to play the slowest outcome, at the usual game speed: about 4 s.
+constexpr int OUTCOME_MILLIS = 4500;
 constexpr int MOST_LEVEL = 8;
 constexpr int UPGRADE_PRICE = 1'000'000;
 constexpr int TRIAL_PRICE = 500'000;
@@ -170,7 +172,11 @@ void finish(Server& server, Player& player, const Table<int>& chosen, Packet out
     Table<int> left;
     std::ranges::copy_if(chosen, std::back_inserter(left), [&](int slot) { return player.bag[slot].has_value(); });
     player.send(listOf(server, left));
-    player.tell(notice);
+    // The outcome darkens the screen while it plays, so a notice told meanwhile would be gone unseen.
+    server.after(OUTCOME_MILLIS, [&server, id = player.id, notice = std::string(notice)] {
+        if (const Player* player = server.findPlayer(id))
+            player->tell(notice);
+    });
 }
 
 void needs(Player& player, Work work) {

@@ -26,9 +26,9 @@ protected:
     }
 
     /// Chooses the work from the smith's menu, puts the bag items of those kinds into the list and presses the button.
-    /// Gives the notice that answered, before the outcome has played and it has gone.
+    /// Gives the notice that answered. One that tells an outcome comes once the outcome has played, since the outcome
+    /// darkens the screen and a notice shown meanwhile would be gone unseen.
     std::string work(std::string_view caption, std::initializer_list<int> kinds) {
-        std::string notice;
         Service::gI().chat("smith");
         settle();
         choose(caption);
@@ -36,11 +36,16 @@ protected:
         MyVector<Item> chosen;
         for (int kind : kinds)
             chosen.addElement(inBag(kind));
+        // Whatever was told before has gone, so that the answer is the one that shows.
+        EXPECT_TRUE(stepUntil([] { return lastNotice().empty(); }));
         Service::gI().combine(1, chosen);
         settle();
-        notice = lastNotice();
-        EXPECT_TRUE(stepUntil([] { return !panel().isShowing(Panel::TYPE_COMBINE) || panel().isDoneCombine(); }));
-        return notice;
+        while (!panel().isDoneCombine()) {
+            step();
+            EXPECT_EQ(lastNotice(), "") << "a notice told while the outcome plays";
+        }
+        EXPECT_TRUE(stepUntil([] { return !lastNotice().empty(); }, 200));
+        return lastNotice();
     }
 
     static Ref<Item> inBag(int templateId) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "client/ui/InfoMe.h"
 #include "client/world/character/Char.h"
+#include "client/world/screen/FlyTexts.h"
+#include "client/world/screen/GameScr.h"
 #include "support/FakeServer.h"
 #include "support/LocalSandbox.h"
 #include "support/RigTest.h"
@@ -16,6 +19,24 @@ protected:
 
     /// The own character of the entered tab.
     static Char& me() { return *Char::myCharz(); }
+
+    /// The newest notice of the in-game screen's bubble: the last one waiting to be shown, or else the one on show.
+    static std::string newestNotice() {
+        const Info& notices = GameScr::gI().info1->info;
+        if (!notices.infoWaitToShow.empty())
+            return notices.infoWaitToShow.lastElement()->s;
+        return notices.info ? notices.info->s : "";
+    }
+
+    /// The texts rising over the figures now.
+    static std::vector<std::string> flyTexts() {
+        std::vector<std::string> texts;
+        for (const FlyText& slot : FlyTexts::gI().slots) {
+            if (slot.isBusy())
+                texts.push_back(slot.text);
+        }
+        return texts;
+    }
 
     /// Logs the first tab in at that place, unpainted, and lets the map load.
     sandbox::Player& enterAt(int map, int x) {

@@ -26,12 +26,6 @@ protected:
         Service::gI().chat(line);
         stepUnpainted(10);
     }
-    static std::string newestNotice() {
-        const Info& notices = GameScr::gI().info1->info;
-        if (const auto queued = notices.infoWaitToShow.size(); queued > 0)
-            return notices.infoWaitToShow.elementAt(queued - 1)->s;
-        return notices.info ? notices.info->s : "";
-    }
 };
 
 struct Saying {

@@ -45,11 +45,6 @@ protected:
         return names;
     }
 
-    static std::string lastNotice() {
-        const auto& queue = GameScr::gI().info1->info.infoWaitToShow;
-        return queue.empty() ? "" : queue.lastElement()->s;
-    }
-
     static int levelOf(int templateId) {
         for (const Ref<Skill>& skill : me().vSkill) {
             if (skill->template_->id == templateId)
@@ -76,13 +71,13 @@ TEST_F(Lessons, TheMasterTeachesTheNextLevelOfEachSkillForPotential) {
                                      "Chói lòa cấp 2: 1000", "Liên hoàn cấp 1: 0", "Quả cầu nắng cấp 2: 1000"));
 
     take(4, "Nhận");
-    EXPECT_EQ(lastNotice(), "Bạn học được  Liên hoàn");
+    EXPECT_EQ(newestNotice(), "Bạn học được  Liên hoàn");
     EXPECT_EQ(levelOf(FLURRY), 1);
     EXPECT_EQ(me().cTiemNang, 50'000);
     EXPECT_EQ(wares().at(4), "Liên hoàn cấp 2: 1000");
 
     take(4, "Học bằng\n1000 \ntiềm năng");
-    EXPECT_EQ(lastNotice(), "Kỹ năng Liên hoàn vừa lên cấp 2");
+    EXPECT_EQ(newestNotice(), "Kỹ năng Liên hoàn vừa lên cấp 2");
     EXPECT_EQ(levelOf(FLURRY), 2);
     EXPECT_EQ(me().cTiemNang, 49'000);
     EXPECT_EQ(wares().at(4), "Liên hoàn cấp 3: 2000");
@@ -100,7 +95,7 @@ TEST_F(Lessons, TooLittlePotentialTeachesNothingAndSaysWhatIsNeeded) {
     const auto skills = player.skills;
     openLessons();
     take(0, "Học bằng");
-    EXPECT_EQ(lastNotice(), "Cần 1000 tiềm năng để học Đấm cấp 2, bạn mới có 999");
+    EXPECT_EQ(newestNotice(), "Cần 1000 tiềm năng để học Đấm cấp 2, bạn mới có 999");
     EXPECT_EQ(std::tuple(levelOf(PUNCH), me().cTiemNang, player.skills), std::tuple(1, 999, skills));
 }
 

@@ -37,15 +37,15 @@ protected:
         for (int kind : kinds)
             chosen.addElement(inBag(kind));
         // Whatever was told before has gone, so that the answer is the one that shows.
-        EXPECT_TRUE(stepUntil([] { return lastNotice().empty(); }));
+        EXPECT_TRUE(stepUntil([] { return newestNotice().empty(); }));
         Service::gI().combine(1, chosen);
         settle();
         while (!panel().isDoneCombine()) {
             step();
-            EXPECT_EQ(lastNotice(), "") << "a notice told while the outcome plays";
+            EXPECT_EQ(newestNotice(), "") << "a notice told while the outcome plays";
         }
-        EXPECT_TRUE(stepUntil([] { return !lastNotice().empty(); }, 200));
-        return lastNotice();
+        EXPECT_TRUE(stepUntil([] { return !newestNotice().empty(); }, 200));
+        return newestNotice();
     }
 
     static Ref<Item> inBag(int templateId) {
@@ -62,13 +62,6 @@ protected:
     static int optionOf(int templateId, int option) {
         const auto found = inBag(templateId)->findOption(option);
         return found ? found->param : 0;
-    }
-    /// The notice still waiting to be shown, or else the one on show.
-    static std::string lastNotice() {
-        const Info& info = GameScr::gI().info1->info;
-        if (!info.infoWaitToShow.empty())
-            return info.infoWaitToShow.lastElement()->s;
-        return info.info ? info.info->s : "";
     }
 };
 

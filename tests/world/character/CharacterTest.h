@@ -54,15 +54,6 @@ protected:
         me().cx = me().cxSend = x;
         me().cy = me().cySend = y;
     }
-
-    static std::vector<std::string> flyTexts() {
-        std::vector<std::string> texts;
-        for (const FlyText& slot : FlyTexts::gI().slots) {
-            if (slot.isBusy())
-                texts.push_back(slot.text);
-        }
-        return texts;
-    }
 };
 
 } // namespace kav

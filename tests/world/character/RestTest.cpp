@@ -27,15 +27,6 @@ protected:
         me().cMP = player.mp = mp;
     }
 
-    static std::vector<std::string> flyTexts() {
-        std::vector<std::string> texts;
-        for (const FlyText& slot : FlyTexts::gI().slots) {
-            if (slot.isBusy())
-                texts.push_back(slot.text);
-        }
-        return texts;
-    }
-
     static Vitals vitals() { return {me().cHP, me().cMP}; }
 };
 

@@ -60,15 +60,6 @@ void halfPulse(Server& server) {
     }
 }
 
-const SkillKind& kindOf(const Server& server, const Player& player, const SkillLevel& level) {
-    const Table<SkillKind>& kinds = server.catalog.races[player.race].skills;
-    const auto has = [&level](const SkillKind& kind) {
-        return std::ranges::find(kind.levels, level.id, &SkillLevel::id) != kind.levels.end();
-    };
-    const auto found = std::ranges::find_if(kinds, has);
-    return found != kinds.end() ? *found : kinds[0];
-}
-
 } // namespace
 
 void installRest(Server& server) {
@@ -82,7 +73,7 @@ void breakRest(Server& server, Player& player) {
 
 void payForSkill(const Server& server, Player& player) {
     const SkillLevel& level = selectedLevel(server, player);
-    switch (kindOf(server, player, level).manaUseType) {
+    switch (selectedKind(server, player).manaUseType) {
     case MANA_ALL:
         player.mp = 1;
         return;

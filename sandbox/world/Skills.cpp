@@ -181,15 +181,23 @@ void installSkills(Server& server) {
     });
 }
 
-const SkillLevel& selectedLevel(const Server& server, const Player& player) {
+const SkillKind& selectedKind(const Server& server, const Player& player) {
     const Table<SkillKind>& kinds = server.catalog.races[player.race].skills;
     for (const SkillKind& kind : kinds) {
-        for (const SkillLevel& level : kind.levels) {
-            if (kind.id == player.selectedSkill && player.skills.contains(level.id))
-                return level;
-        }
+        if (kind.id == player.selectedSkill &&
+            std::ranges::any_of(kind.levels, [&](const SkillLevel& level) { return player.skills.contains(level.id); }))
+            return kind;
     }
-    return kinds[0].levels[0];
+    return kinds[0];
+}
+
+const SkillLevel& selectedLevel(const Server& server, const Player& player) {
+    const SkillKind& kind = selectedKind(server, player);
+    for (const SkillLevel& level : kind.levels) {
+        if (kind.id == player.selectedSkill && player.skills.contains(level.id))
+            return level;
+    }
+    return server.catalog.races[player.race].skills[0].levels[0];
 }
 
 bool firesDart(const Server& server, const SkillLevel& level) {

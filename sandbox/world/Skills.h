@@ -27,6 +27,8 @@ enum : int {
 /// The skills of the three races, their animations and projectiles, and the skill bar.
 void installSkills(Server& server);
 
+/// The selected skill of a character that has learnt it; its punch otherwise.
+const SkillKind& selectedKind(const Server& server, const Player& player);
 /// The level that a character has of its selected skill; of its punch when it has selected none.
 const SkillLevel& selectedLevel(const Server& server, const Player& player);
 /// Whether that level's hit is brought by a dart.

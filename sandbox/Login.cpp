@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "sandbox/Downloads.h"
 #include "sandbox/GameData.h"
+#include "sandbox/company/Clans.h"
 #include "sandbox/world/Items.h"
 #include "sandbox/world/Maps.h"
 #include "sandbox/world/Presence.h"
@@ -53,8 +54,11 @@ bool showDemoCase(Server& server, Session& session, Account& account, const std:
     if (name == "two" || name == "three") {
         constexpr FixedTable NAMES{"MâyTrắng", "SóngXanh", "LửaHồng"};
         const int count = name == "two" ? 2 : RACE_COUNT;
-        for (int race = 0; race < count; ++race)
-            addCharacter(server, account, NAMES[race], race, FIRST_HEADS[race]).power *= race + 1;
+        for (int race = 0; race < count; ++race) {
+            Player& player = addCharacter(server, account, NAMES[race], race, FIRST_HEADS[race]);
+            player.power *= race + 1;
+            foundClanWithMembers(server, player);
+        }
     }
     if (name == "novice")
         addCharacter(server, account, "TânBinh", 0, FIRST_HEADS[0]).taskId = 0;

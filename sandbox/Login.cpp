@@ -24,8 +24,6 @@ namespace {
 constexpr int GUEST_LOGIN = 1;
 constexpr int PING_MILLIS = 30'000;
 constexpr FixedTable FIRST_HEADS{64, 9, 6};
-constexpr FixedTable BODIES{1, 12, 7};
-constexpr FixedTable LEGS{2, 13, 8};
 
 struct Accounts {
     std::map<std::string, Account> byName;
@@ -36,10 +34,10 @@ Packet refusal(std::string_view reason) {
 }
 
 Player& addCharacter(Server& server, Account& account, std::string name, int race, int head) {
-    const Look look{head, BODIES[race], LEGS[race]};
     Player& player = server.addPlayer(std::move(name));
     player.race = race;
-    player.look = look;
+    player.look = BARE_LOOKS[race];
+    player.look.head = head;
     player.place = {VILLAGES[race], 0};
     player.at = START_POINT;
     server.characterCreated(player);

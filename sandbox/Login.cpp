@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "sandbox/Downloads.h"
 #include "sandbox/GameData.h"
+#include "sandbox/company/Clans.h"
 #include "sandbox/world/Items.h"
 #include "sandbox/world/Maps.h"
 #include "sandbox/world/Presence.h"
@@ -23,8 +24,6 @@ namespace {
 constexpr int GUEST_LOGIN = 1;
 constexpr int PING_MILLIS = 30'000;
 constexpr FixedTable FIRST_HEADS{64, 9, 6};
-constexpr FixedTable BODIES{1, 12, 7};
-constexpr FixedTable LEGS{2, 13, 8};
 
 struct Accounts {
     std::map<std::string, Account> byName;
@@ -35,10 +34,10 @@ Packet refusal(std::string_view reason) {
 }
 
 Player& addCharacter(Server& server, Account& account, std::string name, int race, int head) {
-    const Look look{head, BODIES[race], LEGS[race]};
     Player& player = server.addPlayer(std::move(name));
     player.race = race;
-    player.look = look;
+    player.look = BARE_LOOKS[race];
+    player.look.head = head;
     player.place = {VILLAGES[race], 0};
     player.at = START_POINT;
     server.characterCreated(player);
@@ -53,8 +52,11 @@ bool showDemoCase(Server& server, Session& session, Account& account, const std:
     if (name == "two" || name == "three") {
         constexpr FixedTable NAMES{"MâyTrắng", "SóngXanh", "LửaHồng"};
         const int count = name == "two" ? 2 : RACE_COUNT;
-        for (int race = 0; race < count; ++race)
-            addCharacter(server, account, NAMES[race], race, FIRST_HEADS[race]).power *= race + 1;
+        for (int race = 0; race < count; ++race) {
+            Player& player = addCharacter(server, account, NAMES[race], race, FIRST_HEADS[race]);
+            player.power *= race + 1;
+            foundClanWithMembers(server, player);
+        }
     }
     if (name == "novice")
         addCharacter(server, account, "TânBinh", 0, FIRST_HEADS[0]).taskId = 0;

@@ -12,12 +12,16 @@ namespace sandbox {
 struct Option {
     int id = 0;
     int value = 0;
+
+    bool operator==(const Option&) const = default;
 };
 
 struct Item {
     int kind = 0;
     int quantity = 1;
     Table<Option> options;
+
+    bool operator==(const Item&) const = default;
 };
 
 using Slots = Table<std::optional<Item>>;

@@ -2,6 +2,7 @@
 
 #include "sandbox/belongings/Pets.h"
 #include "sandbox/world/Items.h"
+#include "sandbox/world/Wardrobe.h"
 
 #include <algorithm>
 
@@ -97,7 +98,7 @@ void onMove(Server& server, Player& player, Reader& reader) {
         countWornItems(petOf(player, pet));
         sendPet(player, pet);
     } else if (move >= BOX_BODY) {
-        wornItemsChanged(player);
+        wornItemsChanged(server, player);
     }
 }
 
@@ -126,7 +127,7 @@ void onUse(Server& server, Player& player, Reader& reader) {
         if (where == BOX && player.clanBox)
             showClanBoxToOthers(server, player);
         if (where == WORN)
-            wornItemsChanged(player);
+            wornItemsChanged(server, player);
     } else if (where != BAG || !useItem(server, player, index)) {
         player.tell("Không thể dùng vật phẩm này ở đây");
     }
@@ -162,9 +163,10 @@ bool charge(Player& player, int64_t gold, int gems) {
     return true;
 }
 
-void wornItemsChanged(Player& player) {
+void wornItemsChanged(Server& server, Player& player) {
     countWornItems(player);
     player.send(pointsPacket(player));
+    showWornParts(server, player);
 }
 
 void sendBelongings(const Player& player) {

@@ -176,7 +176,7 @@ void onSale(Server& server, Player& player, Reader& reader) {
     player.send(moneyPacket(player));
     sendBelongings(player);
     if (where == 0)
-        wornItemsChanged(player);
+        wornItemsChanged(server, player);
 }
 
 } // namespace

@@ -319,7 +319,6 @@ private:
 void installClans(Server& server) {
     const ClanHouse house(server);
     house.found(*neighbours(server)[0], "Gió Nam", 1);
-    server.characterCreated.listen(std::bind_front(&ClanHouse::furnish, house));
     server.enteredGame.listen(std::bind_front(&ClanHouse::sendOwn, house));
     server.on(Cmd::CLAN_SEARCH, std::bind_front(&ClanHouse::onSearch, house));
     server.on(Cmd::CLAN_MEMBER, std::bind_front(&ClanHouse::onMembers, house));
@@ -331,6 +330,10 @@ void installClans(Server& server) {
     server.on(Cmd::CLAN_REMOTE, std::bind_front(&ClanHouse::onRole, house));
     server.on(Cmd::CLAN_LEAVE, std::bind_front(&ClanHouse::onLeave, house));
     server.on(Cmd::CLAN_INVITE, std::bind_front(&ClanHouse::onInvitation, house));
+}
+
+void foundClanWithMembers(Server& server, Player& leader) {
+    ClanHouse(server).furnish(leader);
 }
 
 Slots* clanBoxOf(Server& server, int clanId) {

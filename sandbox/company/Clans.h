@@ -4,9 +4,11 @@
 
 namespace sandbox {
 
-/// Clans, their boards and their icons. A new character leads one, with members, a pea request and a join request;
-/// Mai leads another.
+/// Clans, their boards and their icons. Mai leads one; a new character is in none.
 void installClans(Server& server);
+
+/// The player leads a clan of its own, with members, a pea request and a join request.
+void foundClanWithMembers(Server& server, Player& leader);
 
 /// Shows the guest the inviter's clan; the guest may accept that invitation once.
 void inviteToClan(Server& server, const Player& inviter, Player& guest);

@@ -135,7 +135,7 @@ void visit(Server& server, Player& player, const std::string& errand) {
 }
 
 void addFigures(Server& server) {
-    constexpr FixedTable<Look, RACE_COUNT> LOOKS{{{31, 1, 2}, {32, 12, 13}, {28, 7, 8}}};
+    constexpr FixedTable<Look, RACE_COUNT> LOOKS{{{31, 65, 66}, {32, 67, 68}, {28, 69, 70}}};
     auto& figures = server.state<Neighbours>().figures;
     for (const char* name : {"Mai", "Trúc", "Sơn", "Hải", "Sấm Đen"}) {
         Player& figure = server.addPlayer(name);

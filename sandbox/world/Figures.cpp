@@ -28,7 +28,7 @@ constexpr FixedTable<Point, 14> ROUND{{{300, 408},
 void installFigures(Server& server) {
     Player& runner = server.addPlayer("GióNhẹ");
     runner.race = 2;
-    runner.look = {27, 7, 8};
+    runner.look = {27, 69, 70};
     runner.place = {VILLAGES[0], 0};
     runner.at = ROUND[0];
     runner.isInPlace = true;

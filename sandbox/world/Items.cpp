@@ -49,7 +49,7 @@ void addItems(Catalog& catalog, const Art& art) {
         const bool stacks = type > ItemKind::DISGUISE;
         return &(catalog.items[id] = {std::move(name), std::move(use), type, art.icon(icon), -1, stacks});
     };
-    constexpr FixedTable<Look, RACE_COUNT> OUTFITS{{{-1, 1, 2}, {-1, 12, 13}, {-1, 7, 8}}};
+    constexpr FixedTable<Look, RACE_COUNT> OUTFITS{{{-1, 65, 66}, {-1, 67, 68}, {-1, 69, 70}}};
     for (int race = 0; race < RACE_COUNT; ++race) {
         const std::string& land = catalog.races[race].name;
         ItemKind* shirt =
@@ -81,6 +81,7 @@ void equipNewCharacter(const Catalog& catalog, Player& player) {
     // A new character has 500 HP in all, its trousers included.
     player.baseHp = FIRST_HP - FIRST_TROUSERS_HP;
     countWornItems(player);
+    dress(catalog, player);
     player.hp = player.maxHp;
     player.mp = player.maxMp;
 }
@@ -132,6 +133,19 @@ void countWornItems(Player& player) {
     }
     player.hp = std::min(player.hp, player.maxHp);
     player.mp = std::min(player.mp, player.maxMp);
+}
+
+int wornPart(const Catalog& catalog, const Player& player, int slot) {
+    const auto item = player.worn.valueOr(slot);
+    return item ? catalog.items.at(item->kind).part : -1;
+}
+
+void dress(const Catalog& catalog, Player& player) {
+    const Look& bare = BARE_LOOKS[player.race];
+    const int shirt = wornPart(catalog, player, ItemKind::SHIRT);
+    const int trousers = wornPart(catalog, player, ItemKind::TROUSERS);
+    player.look.body = shirt == -1 ? bare.body : shirt;
+    player.look.leg = trousers == -1 ? bare.leg : trousers;
 }
 
 void setVitals(Server& server, Player& player, int hp, int mp) {

@@ -40,6 +40,10 @@ enum : int {
 };
 }
 
+/// The parts that a figure of each race shows where it wears no shirt or no trousers; the client draws the same
+/// when it is told -1 for them.
+inline constexpr FixedTable<Look, RACE_COUNT> BARE_LOOKS{{{-1, 1, 2}, {-1, 12, 13}, {-1, 7, 8}}};
+
 /// The basic items and options, and what a new character owns.
 void installItems(Server& server);
 
@@ -51,6 +55,11 @@ bool useItem(Server& server, Player& player, int slot);
 
 /// Sets the full figures from the base ones and the options of the worn items, and keeps HP and MP within them.
 void countWornItems(Player& player);
+
+/// The part that the item worn in this slot shows, or -1 when the slot is empty or its item shows none.
+int wornPart(const Catalog& catalog, const Player& player, int slot);
+/// Sets the body and legs of a character's look from its worn shirt and trousers, or to the bare ones.
+void dress(const Catalog& catalog, Player& player);
 
 /// Sets a character's HP and MP, within their limits, and tells it and those around.
 void setVitals(Server& server, Player& player, int hp, int mp);

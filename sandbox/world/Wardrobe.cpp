@@ -1,6 +1,7 @@
 #include "sandbox/world/Wardrobe.h"
 
 #include "sandbox/world/Chat.h"
+#include "sandbox/world/Items.h"
 #include "sandbox/world/Maps.h"
 #include "sandbox/world/Presence.h"
 
@@ -16,6 +17,29 @@ constexpr int TITLE = 50, TITLE_SECONDS = 20;
 constexpr int SHEET_MOUNTS = 30'000;
 constexpr int FOLLOWER_SIZE = 20;
 constexpr int PARADE_SPACING = 56;
+
+/// A worn slot that others see on the figure, and the message that tells them of it.
+struct ShownSlot {
+    int slot;
+    int8_t command;
+    /// The part of the bare figure; none for the weapon, whose bare hand is -1.
+    int Look::* bare;
+};
+constexpr ShownSlot SHOWN_SLOTS[] = {
+    {ItemKind::GLOVES, Cmd::PLAYER_LOAD_VUKHI, nullptr},
+    {ItemKind::SHIRT, Cmd::PLAYER_LOAD_AO, &Look::body},
+    {ItemKind::TROUSERS, Cmd::PLAYER_LOAD_QUAN, &Look::leg},
+};
+/// The items in the shown slots, as those around were last told of them.
+struct ShownItems {
+    FixedTable<std::optional<Item>, std::size(SHOWN_SLOTS)> items;
+};
+
+void rememberShownItems(Player& player) {
+    auto& shown = player.state<ShownItems>().items;
+    for (int i = 0; const ShownSlot& slot : SHOWN_SLOTS)
+        shown[i++] = player.worn.valueOr(slot.slot);
+}
 
 struct MountItem {
     int id;
@@ -44,7 +68,7 @@ struct Parade {
 };
 
 void lineUp(Server& server, Player& viewer) {
-    constexpr FixedTable<Look, RACE_COUNT> LOOKS{{{64, 1, 2}, {29, 12, 13}, {6, 7, 8}}};
+    constexpr FixedTable<Look, RACE_COUNT> LOOKS{{{64, 65, 66}, {29, 67, 68}, {6, 69, 70}}};
     Table<Player*>& figures = server.state<Parade>().figures;
     server.broadcast(viewer.place, Packet(Cmd::CHANGE_FLAG).i8(2).i8(PENNANT).i16(server.art.icon("pennant")));
     for (int i = 0; const Model& model : MODELS) {
@@ -91,6 +115,7 @@ void sendBagPictures(const Art& art, Player& player, Reader& reader) {
 } // namespace
 
 void installWardrobe(Server& server) {
+    server.enteredGame.listen(rememberShownItems);
     for (const MountItem& mount : MOUNTS)
         server.catalog.items[mount.id] = {mount.name, "Chở bạn khi bay", ItemKind::MOUNT, server.art.icon("saddle"),
                                           mount.part};
@@ -129,6 +154,20 @@ void installWardrobe(Server& server) {
                    server.broadcast(player.place,
                                     Packet(Cmd::OPTION_HAT).i8(2).i32(player.id).i8(TITLE_SECONDS).i16(TITLE));
                });
+}
+
+void showWornParts(Server& server, Player& player) {
+    dress(server.catalog, player);
+    auto& shown = player.state<ShownItems>().items;
+    for (int i = 0; const ShownSlot& slot : SHOWN_SLOTS) {
+        auto item = player.worn.valueOr(slot.slot);
+        if (std::exchange(shown[i++], item) == item)
+            continue;
+        const int part = slot.bare ? player.look.*slot.bare : wornPart(server.catalog, player, slot.slot);
+        Packet packet(Cmd::SUB_COMMAND, slot.command);
+        packet.i32(player.id).i32(player.hp).i32(player.maxHp).i16(0).i16(0).i16(part); // No recovery pulse.
+        server.broadcast(player.place, packet);
+    }
 }
 
 } // namespace sandbox

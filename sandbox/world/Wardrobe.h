@@ -8,4 +8,8 @@ namespace sandbox {
 /// "parade" lines up figures that wear the rest.
 void installWardrobe(Server& server);
 
+/// After the worn items have changed: dresses the figure and, for each of the weapon, shirt and trousers slots whose
+/// item is another than before, tells the character and those around the part that it shows now.
+void showWornParts(Server& server, Player& player);
+
 } // namespace sandbox

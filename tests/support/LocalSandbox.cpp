@@ -33,12 +33,16 @@ public:
         if (!isAllowed(command))
             return;
         sent.push_back(command);
+        if (keepsMessages)
+            messages.push_back({command, Bytes(payload.begin(), payload.end())});
         end_.send(command, payload);
     }
     void close() override { end_.hangUp(); }
 
     bool hasSteppedBack = false;
     std::vector<int> sent;
+    bool keepsMessages = false;
+    Requests messages;
 
 private:
     bool isAllowed(int8_t command) const { return !hasSteppedBack || command == Cmd::REQUEST_ICON; }
@@ -115,6 +119,21 @@ const std::vector<int>& LocalSandbox::sent(int tabIndex) const {
 
 void LocalSandbox::clearSent(int tabIndex) {
     lines_.at(tabIndex)->sent.clear();
+    lines_.at(tabIndex)->messages.clear();
+}
+
+void LocalSandbox::keepSentMessages(int tabIndex) {
+    lines_.at(tabIndex)->keepsMessages = true;
+}
+
+Requests LocalSandbox::sentMessages(int tabIndex, int command, int subCommand) const {
+    Requests found;
+    for (const Request& message : lines_.at(tabIndex)->messages) {
+        if (message.command == command &&
+            (subCommand == NO_SUB_COMMAND || (!message.payload.empty() && int8_t(message.payload[0]) == subCommand)))
+            found.push_back(message);
+    }
+    return found;
 }
 
 void LocalSandbox::waitFor(std::string_view what, const std::function<bool()>& done) {

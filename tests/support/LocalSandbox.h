@@ -32,6 +32,12 @@ public:
     /// The commands that the sandbox has sent a tab since the last `clearSent`, oldest first.
     const std::vector<int>& sent(int tabIndex = 0) const;
     void clearSent(int tabIndex = 0);
+    /// From now on the messages sent to a tab are kept whole, to be read with `sentMessages` (until `clearSent`).
+    void keepSentMessages(int tabIndex = 0);
+    static constexpr int NO_SUB_COMMAND = 256;
+    /// The kept messages of that command, oldest first; for a grouping command, of that sub-command, whose byte
+    /// still begins the payload.
+    Requests sentMessages(int tabIndex, int command, int subCommand = NO_SUB_COMMAND) const;
 
     sandbox::Server server;
     /// Requests and timers that failed in the sandbox.

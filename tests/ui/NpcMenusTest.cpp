@@ -86,6 +86,17 @@ protected:
 
     void settle() { stepUnpainted(150); }
 
+    /// Mai invites the character into her clan, and it accepts.
+    void joinMaisClan() {
+        enum { ACCEPT = 1 };
+        constexpr int MAIS_CLAN = 1;
+        Service::gI().chat("mai clan");
+        settle();
+        // The sandbox takes the character's id for the invitation's code.
+        Service::gI().clanInvite(ACCEPT, -1, MAIS_CLAN, me().charID);
+        settle();
+    }
+
     /// Where the NPC stands, with nothing open.
     void calmDown(int npc) {
         auto& canvas = GameCanvas::gI();
@@ -163,15 +174,16 @@ TEST_F(NpcMenus, EveryRowShowsAnAnswer) {
 
 TEST_F(NpcMenus, OnlyAMemberOpensTheClanBox) {
     constexpr int CLAN_BOX = 6;
-    // A new character leads a clan of its own.
-    ASSERT_TRUE(answers(sandbox::MERCHANT, {CLAN_BOX}));
-    EXPECT_TRUE(GameCanvas::gI().panel->isShowing(Panel::TYPE_BOX));
-
-    world.player().clanId = -1;
+    // A new character is in no clan.
     ASSERT_TRUE(answers(sandbox::MERCHANT, {CLAN_BOX}));
     EXPECT_FALSE(GameCanvas::gI().panel->isShow);
     const Ref<InfoItem> notice = GameScr::gI().info1->info.info;
     EXPECT_EQ(notice ? notice->s : "", "Bạn chưa vào bang hội nào");
+
+    joinMaisClan();
+    ASSERT_NE(world.player().clanId, -1);
+    ASSERT_TRUE(answers(sandbox::MERCHANT, {CLAN_BOX}));
+    EXPECT_TRUE(GameCanvas::gI().panel->isShowing(Panel::TYPE_BOX));
 }
 
 /// Where an item of this kind lies in a list of the client's, or -1.
@@ -188,9 +200,10 @@ TEST_F(NpcMenus, TheClanBoxIsTheClansOwnStoreThatEveryMemberShares) {
     };
     sandbox::Player& first = world.player();
     const sandbox::Slots ownBox = first.box;
+    joinMaisClan();
 
     ASSERT_TRUE(answers(sandbox::MERCHANT, {CLAN_BOX}));
-    EXPECT_EQ(boxCount(), 0) << "a new clan's box is empty";
+    EXPECT_EQ(boxCount(), 0) << "the clan's box starts empty";
     Service::gI().getItem(Panel::BAG_BOX, slotOf(me().arrItemBag, sandbox::item::EARRING));
     settle();
     EXPECT_EQ(slotOf(me().arrItemBag, sandbox::item::EARRING), -1);

@@ -41,9 +41,14 @@ HEADS = {
 
 # By the ids of the body and the legs.
 OUTFITS = {
-    (1, 2): Outfit("skin", "teal", "lemon", "navy", "wood"),
-    (12, 13): Outfit(SEA_SKIN, "violet", "cream", "plum", "gold"),
-    (7, 8): Outfit(SAND_SKIN, "coral", "cream", "bark", "sand"),
+    # The bare figure of each race: a plain vest, plain breeches and bare feet.
+    (1, 2): Outfit("skin", "paper", "mist", "sand", "skin"),
+    (12, 13): Outfit(SEA_SKIN, "paper", "mist", "sand", SEA_SKIN),
+    (7, 8): Outfit(SAND_SKIN, "paper", "mist", "sand", SAND_SKIN),
+    # The shirt and the trousers of each race.
+    (65, 66): Outfit("skin", "teal", "lemon", "navy", "wood"),
+    (67, 68): Outfit(SEA_SKIN, "violet", "cream", "plum", "gold"),
+    (69, 70): Outfit(SAND_SKIN, "coral", "cream", "bark", "sand"),
     (41, 42): Outfit("skin", "blue", "white", "slate", "bark"),
     (44, 45): Outfit("skin", "cream", "gold", "tan", "wood"),
     (47, 48): Outfit("skin", "wine", "pink", "plum", "bark"),
@@ -132,13 +137,13 @@ def draw_legs(outfit, feet):
     return leg(2, feet[0], shade(outfit.trousers)) + leg(-2, feet[1], outfit.trousers)
 
 
-def add_head(out, part, head, outfit):
-    """The last picture of each part is the pale after-image of a fast move."""
+def add_head(out, part, head):
+    """The last picture of each part is the pale after-image of a fast move. The portrait is the head alone, since it
+    stands for the character whatever it wears."""
     looks = [draw_head(head), draw_head(head, determined=True), draw_head(head._replace(skin="ice", hair="white"))]
     for index, look in enumerate(looks):
         out.picture(f"icons/head_{part}_{index}", document(32, 30, place(16, 26, look)))
-    bust = draw_head(head) + draw_body(outfit, ARMS[1])
-    out.picture(f"icons/avatar_{part}", document(48, 50, place(24, 40, bust, scale=1.55)))
+    out.picture(f"icons/avatar_{part}", document(48, 50, place(24, 46, draw_head(head), scale=1.6)))
 
 
 def add_outfit(out, body, leg, outfit):
@@ -148,10 +153,6 @@ def add_outfit(out, body, leg, outfit):
     for index, feet in enumerate(STRIDES):
         look = draw_legs(FLASH if index == len(STRIDES) - 1 else outfit, feet)
         out.picture(f"icons/leg_{leg}_{index}", document(36, 26, place(18, 12, look)))
-
-
-def outfit_of(part, head):
-    return OUTFITS.get((part + 1, part + 2)) or next(o for o in OUTFITS.values() if o.skin == head.skin)
 
 
 def mascot(blinking):
@@ -164,7 +165,7 @@ def mascot(blinking):
 
 def generate(out):
     for part, head in HEADS.items():
-        add_head(out, part, head, outfit_of(part, head))
+        add_head(out, part, head)
     for (body, leg), outfit in OUTFITS.items():
         add_outfit(out, body, leg, outfit)
 

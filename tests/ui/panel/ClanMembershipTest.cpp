@@ -93,7 +93,18 @@ TEST_P(FromItsOwnClan, AcceptingMaiMovesTheGuestIntoHerClanAndSaysSo) {
     EXPECT_EQ(ClanBoard::gI().clans.elementAt(0)->currMember, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(, FromItsOwnClan, testing::Values("", "three"));
+INSTANTIATE_TEST_SUITE_P(, FromItsOwnClan, testing::Values("two", "three"));
+
+TEST_F(ClanMembership, ANewCharacterIsInNoClanUntilItAcceptsMai) {
+    enterGame();
+    EXPECT_EQ(guest->clanId, NO_CLAN);
+    EXPECT_EQ(clanTab(), std::pair(std::string(), std::vector<std::string>{}));
+    EXPECT_EQ(seenClanId(), NO_CLAN);
+    acceptMai();
+    EXPECT_THAT(notices(), ElementsAre("Bạn đã gia nhập bang Gió Nam"));
+    EXPECT_EQ(clanTab(), std::pair(std::string("Gió Nam"), std::vector<std::string>{"Mai", me().cName}));
+    EXPECT_EQ(seenClanId(), me().clan->ID);
+}
 
 TEST_F(ClanMembership, LeavingSaysSoAndClearsTheClan) {
     enterGame();

@@ -40,6 +40,10 @@ enum : int {
 };
 }
 
+/// The figure of a kind of equipment, as a plain piece has it and so many tenths of that; none for other kinds. It
+/// comes first among the options, since the client compares a piece with the worn one by its first option.
+std::optional<Option> figureOf(const Catalog& catalog, int kind, int tenths = 10);
+
 /// The basic items and options, and what a new character owns.
 void installItems(Server& server);
 

@@ -138,8 +138,10 @@ void installMarket(Server& server) {
     auto& market = server.state<Market>();
     for (int i = 0; i < 10 * KINDS.size(); ++i) {
         Offer offer{market.nextId++, {KINDS[i % KINDS.size()]}};
-        if (offer.item.kind != item::CAPSULE)
-            offer.item.options = {{option::DAMAGE, 10 + i}, {option::UPGRADE, 1 + i % 8}};
+        // Each piece is a used one of some level, with the figure that its kind raises grown with it.
+        const int level = 1 + i / KINDS.size() % 8;
+        if (const auto figure = figureOf(server.catalog, offer.item.kind, 10 + 2 * level))
+            offer.item.options = {*figure, {option::UPGRADE, level}};
         if (i % 3 == 0)
             offer.gems = 5 + i;
         else

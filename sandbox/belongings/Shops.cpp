@@ -16,6 +16,7 @@ enum SaleStep { ASK_PRICE, ACCEPT_PRICE };
 constexpr int OPEN_BOX = 1;
 constexpr int SALE_PRICE = 500;
 constexpr int SHARD_PRICE = 5;
+constexpr int GIFTED_GEMS = 20, GIFTED_LOCKED_GEMS = 10;
 
 struct Ware {
     Item item;
@@ -41,19 +42,34 @@ Shelf lessonsShelf(const Catalog& catalog, const Player& player) {
     return shelf;
 }
 
+/// A plain piece of equipment: its figure first, then what else it carries.
+Item plain(const Catalog& catalog, int kind, std::initializer_list<Option> more = {}) {
+    Item piece{kind, 1, {figureOf(catalog, kind).value()}};
+    for (const Option& option : more)
+        piece.options.push_back(option);
+    return piece;
+}
+
 Table<Shelf> shelvesFor(const Catalog& catalog, const Player& player, ShopKind kind) {
     using namespace option;
     if (kind == TEACHING)
         return {lessonsShelf(catalog, player)};
     const Shelf clothes{"Trang\nbị",
-                        {{{item::SHIRT + player.race, 1, {{ARMOUR, 12}}}, 5'000},
-                         {{item::TROUSERS + player.race, 1, {{HP, 150}}}, 5'000},
-                         {{item::GLOVES, 1, {{DAMAGE, 15}, {STAR_SLOTS, 2}}}, 40'000, 4},
-                         {{item::SHOES, 1, {{MP, 90}}}, 0, 3},
-                         {{item::RADAR, 1, {{CRITICAL, 2}, {DAYS_LEFT, 30}}}, 0, 12}}};
+                        {{plain(catalog, item::SHIRT + player.race), 5'000},
+                         {plain(catalog, item::TROUSERS + player.race), 5'000},
+                         {plain(catalog, item::GLOVES, {{STAR_SLOTS, 2}}), 40'000, 4},
+                         {plain(catalog, item::SHOES), 0, 3},
+                         {plain(catalog, item::RADAR, {{DAYS_LEFT, 30}}), 0, 12}}};
     const Shelf sundries{
         "Đồ\ndùng",
         {{{item::BEAN, 1, {{RECOVERY, 300}}}, 200}, {{item::CAPSULE}, 0, 1}, {{item::STONE_SHARD}, 900, 2}}};
+    if (kind == RECEIVED_ITEMS) {
+        // Gems come to the purse everywhere else; these stacks are what the smith's gathering takes.
+        Shelf gifts = sundries;
+        gifts.wares.push_back({{item::GEM, GIFTED_GEMS}});
+        gifts.wares.push_back({{item::LOCKED_GEM, GIFTED_LOCKED_GEMS}});
+        return {gifts};
+    }
     return kind == ORDINARY ? Table<Shelf>{clothes, sundries}
                             : Table<Shelf>{kind == SPECIAL_CURRENCY ? clothes : sundries};
 }

@@ -179,14 +179,37 @@ void finish(Server& server, Player& player, const Table<int>& chosen, Packet out
     });
 }
 
+/// The client waits for the answer to a work, and a refusal ends that wait as it is told.
+void refuse(const Player& player, std::string_view why) {
+    player.send(Packet(Cmd::NOT_MAP, Cmd::NOT_USEACC).utf(why));
+}
+
 void needs(Player& player, Work work) {
     std::string what = CAPTIONS[work].info;
     std::ranges::replace(what, '\n', ' ');
-    player.tell(what);
+    refuse(player, what);
+}
+
+/// Takes the price, or refuses for the want of it.
+bool pay(Player& player, int64_t gold, int gems = 0) {
+    if (player.gold < gold || player.gems < gems) {
+        refuse(player, player.gold < gold ? "Bạn không đủ vàng" : "Bạn không đủ ngọc");
+        return false;
+    }
+    return charge(player, gold, gems);
+}
+
+/// Puts what a work makes into the bag, or refuses when there is no room for it.
+bool receive(Server& server, Player& player, const Item& made) {
+    if (Slots trial = player.bag; !store(trial, made, server.catalog)) {
+        refuse(player, "Hành trang đã đầy");
+        return false;
+    }
+    return give(server, player, made);
 }
 
 void addStar(Server& server, int slot, Player& player) {
-    if (!player.bag.valueOr(slot) || !charge(player, STAR_PRICE, 1))
+    if (!player.bag.valueOr(slot) || !pay(player, STAR_PRICE, 1))
         return;
     Item& item = *player.bag[slot];
     ++optionOf(item, option::STAR_SLOTS);
@@ -214,7 +237,7 @@ Item* upgradable(Server& server, Player& player, const Table<int>& chosen, Work 
     }
     Item& item = *player.bag[*equipment];
     if (levelOf(item) >= MOST_LEVEL) {
-        player.tell(text::concat(nameOf(server, item), " đã đạt cấp tối đa"));
+        refuse(player, text::concat(nameOf(server, item), " đã đạt cấp tối đa"));
         return nullptr;
     }
     return &item;
@@ -228,7 +251,7 @@ void upgrade(Server& server, Player& player, const Table<int>& chosen) {
     const int shards = firstSlotOf(player, item::STONE_SHARD, SHARDS_PER_STONE);
     if (stone < 0 && shards < 0)
         return needs(player, UPGRADE);
-    if (!charge(player, UPGRADE_PRICE))
+    if (!pay(player, UPGRADE_PRICE))
         return;
     if (stone >= 0)
         take(player.bag, stone);
@@ -241,7 +264,7 @@ void upgrade(Server& server, Player& player, const Table<int>& chosen) {
 
 void tryUpgrade(Server& server, Player& player, const Table<int>& chosen) {
     Item* item = upgradable(server, player, chosen, TRIAL_UPGRADE);
-    if (!item || !charge(player, TRIAL_PRICE))
+    if (!item || !pay(player, TRIAL_PRICE))
         return;
     if (server.random(1, 100) <= TRIAL_CHANCE) {
         raise(*item, 1);
@@ -257,7 +280,7 @@ void mergeShards(Server& server, Player& player, const Table<int>& chosen) {
     const int stones = quantityIn(player, shards) / SHARDS_PER_STONE;
     if (stones == 0)
         return needs(player, MERGE);
-    if (!give(server, player, {UPGRADE_STONE, stones}))
+    if (!receive(server, player, {UPGRADE_STONE, stones}))
         return;
     takeFrom(player, shards, stones * SHARDS_PER_STONE);
     finish(server, player, chosen, Packet(Cmd::COMBINNE, MERGED).i16(iconOf(server, UPGRADE_STONE)),
@@ -293,8 +316,8 @@ void changeLevels(Server& server, Player& player, const Table<int>& chosen) {
     Item& to = *player.bag[equipment[1]];
     const int levels = std::min(levelOf(from), MOST_LEVEL - levelOf(to));
     if (levels <= 0)
-        return player.tell(text::concat(nameOf(server, to), " đã đạt cấp tối đa"));
-    if (!charge(player, CHANGE_PRICE))
+        return refuse(player, text::concat(nameOf(server, to), " đã đạt cấp tối đa"));
+    if (!pay(player, CHANGE_PRICE))
         return;
     raise(from, -levels);
     raise(to, levels);
@@ -311,7 +334,7 @@ void craft(Server& server, Player& player, const Table<int>& chosen, Work work) 
         return needs(player, work);
     const bool made = work == CRAFT || server.random(1, 100) <= TRIAL_CHANCE;
     const Item compass{item::RADAR, 1, {{option::CRITICAL, 5}}};
-    if (made && !give(server, player, compass))
+    if (made && !receive(server, player, compass))
         return;
     takeFrom(player, bars, recipe.goldBars);
     takeFrom(player, shards, recipe.shards);

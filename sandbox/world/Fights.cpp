@@ -155,6 +155,7 @@ Point aheadOf(const Player& user, int dir) {
 void onWindUp(Server& server, Player& user, Reader& reader) {
     const int kind = user.selectedSkill = reader.readByte();
     payForSkill(server, user);
+    practise(server, user);
     user.at.x = reader.readShort();
     user.at.y = reader.readShort();
     const int dir = reader.readByte();

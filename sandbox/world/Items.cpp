@@ -27,6 +27,18 @@ constexpr Figure FIGURES[] = {
     {option::CRITICAL, &Player::critical, &Player::baseCritical},
 };
 
+/// The figure that each type of equipment raises, and by how much a plain piece from a shop raises it.
+struct EquipmentFigure {
+    int type;
+    int option;
+    int plain;
+};
+constexpr EquipmentFigure EQUIPMENT_FIGURES[] = {
+    {ItemKind::SHIRT, option::ARMOUR, 12},  {ItemKind::TROUSERS, option::HP, 150},
+    {ItemKind::GLOVES, option::DAMAGE, 15}, {ItemKind::SHOES, option::MP, 90},
+    {ItemKind::RADAR, option::CRITICAL, 2},
+};
+
 void addOptions(Catalog& catalog) {
     catalog.options.insert({
         {option::DAMAGE, {"Tấn công+#"}},
@@ -104,6 +116,14 @@ void installItems(Server& server) {
         player.send(bagPacket(player));
         player.send(moneyPacket(player));
     });
+}
+
+std::optional<Option> figureOf(const Catalog& catalog, int kind, int tenths) {
+    const int type = catalog.items.at(kind).type;
+    const auto figure = std::ranges::find(EQUIPMENT_FIGURES, type, &EquipmentFigure::type);
+    if (figure == std::end(EQUIPMENT_FIGURES))
+        return std::nullopt;
+    return Option{figure->option, std::max(1, figure->plain * tenths / 10)};
 }
 
 void onItemUsed(Server& server, int kind, ItemUse use) {

@@ -44,6 +44,10 @@ enum : int {
 /// when it is told -1 for them.
 inline constexpr FixedTable<Look, RACE_COUNT> BARE_LOOKS{{{-1, 1, 2}, {-1, 12, 13}, {-1, 7, 8}}};
 
+/// The figure of a kind of equipment, as a plain piece has it and so many tenths of that; none for other kinds. It
+/// comes first among the options, since the client compares a piece with the worn one by its first option.
+std::optional<Option> figureOf(const Catalog& catalog, int kind, int tenths = 10);
+
 /// The basic items and options, and what a new character owns.
 void installItems(Server& server);
 

@@ -153,6 +153,30 @@ void addProjectiles(Catalog& catalog, const Art& art) {
     }
 }
 
+/// How far a character has come towards the next level of each special skill, by its template.
+struct Proficiency {
+    std::map<int, int> byKind;
+};
+/// A special skill rises a level at this much proficiency, and gains this much by each use.
+constexpr int FULL_PROFICIENCY = 1000;
+constexpr int PROFICIENCY_PER_USE = 200;
+enum SkillChange : int8_t { ROSE_A_LEVEL = -1, PROFICIENCY = 0 };
+
+Packet proficiencyPacket(const SkillLevel& level, int proficiency) {
+    return Packet(Cmd::SUB_COMMAND, Cmd::ME_UPDATE_SKILL).i16(level.id).i8(PROFICIENCY).i16(proficiency);
+}
+
+/// The client starts every skill without proficiency.
+void tellProficiency(const Server& server, Player& player) {
+    for (const SkillKind& kind : server.catalog.races[player.race].skills) {
+        const auto found = player.state<Proficiency>().byKind.find(kind.id);
+        for (const SkillLevel& level : kind.levels) {
+            if (found != player.state<Proficiency>().byKind.end() && player.skills.contains(level.id))
+                player.send(proficiencyPacket(level, found->second));
+        }
+    }
+}
+
 void teachEverySkill(const Catalog& catalog, Player& player) {
     for (const SkillKind& kind : catalog.races[player.race].skills) {
         player.skillBar[player.skills.size()] = kind.id;
@@ -173,7 +197,10 @@ void installSkills(Server& server) {
     addProjectiles(server.catalog, server.art);
 
     server.characterCreated.listen(std::bind_front(teachEverySkill, std::cref(server.catalog)));
-    server.enteredGame.listen([](Player& player) { player.send(skillBarPacket(player)); });
+    server.enteredGame.listen([&server](Player& player) {
+        player.send(skillBarPacket(player));
+        tellProficiency(server, player);
+    });
     server.on(Cmd::SKILL_SELECT, [](Player& player, Reader& reader) { player.selectedSkill = reader.readShort(); });
     server.on(Cmd::CHANGE_ONSKILL, [](Player& player, Reader& reader) {
         for (int slot = 0; slot < player.skillBar.size() && reader.available() > 0; ++slot)
@@ -198,6 +225,22 @@ const SkillLevel& selectedLevel(const Server& server, const Player& player) {
             return level;
     }
     return server.catalog.races[player.race].skills[0].levels[0];
+}
+
+void practise(const Server& server, Player& player) {
+    const SkillKind& kind = selectedKind(server, player);
+    const SkillLevel& level = selectedLevel(server, player);
+    const auto current = std::ranges::find(kind.levels, level.id, &SkillLevel::id);
+    if (kind.type != SPECIAL || current == kind.levels.end() || current + 1 == kind.levels.end())
+        return;
+    int& proficiency = player.state<Proficiency>().byKind[kind.id];
+    proficiency += PROFICIENCY_PER_USE;
+    if (proficiency < FULL_PROFICIENCY)
+        return player.send(proficiencyPacket(level, proficiency));
+    proficiency = 0;
+    const SkillLevel& next = *(current + 1);
+    std::ranges::replace(player.skills, level.id, next.id);
+    player.send(Packet(Cmd::SUB_COMMAND, Cmd::ME_UPDATE_SKILL).i16(next.id).i8(ROSE_A_LEVEL));
 }
 
 bool firesDart(const Server& server, const SkillLevel& level) {

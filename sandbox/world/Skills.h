@@ -31,6 +31,8 @@ void installSkills(Server& server);
 const SkillKind& selectedKind(const Server& server, const Player& player);
 /// The level that a character has of its selected skill; of its punch when it has selected none.
 const SkillLevel& selectedLevel(const Server& server, const Player& player);
+/// A use of the selected skill: a special one grows in proficiency by it, and rises a level at the full measure.
+void practise(const Server& server, Player& player);
 /// Whether that level's hit is brought by a dart.
 bool firesDart(const Server& server, const SkillLevel& level);
 

@@ -1,3 +1,5 @@
+#include "client/net/Service.h"
+#include "client/ui/ChatPopup.h"
 #include "client/ui/InfoMe.h"
 #include "client/ui/Menu.h"
 #include "client/world/data/Skill.h"
@@ -58,6 +60,66 @@ TEST_F(SkillTab, UpgradingASkillNamesWhereItIsLearnt) {
             enterAs(race);
         EXPECT_EQ(upgradeTexts(), expected[race]) << "race " << race;
     }
+}
+
+// The detail of a skill fills each of its lines, before the skill is learnt and at each of its levels: the texts come
+// from the game data, and an empty one leaves a blank line in the pop-up.
+TEST_F(SkillTab, EveryLineOfASkillsDetailIsFilled) {
+    const auto isBlank = [](std::string line) {
+        while (line.size() >= 3 && line[0] == '|' && line[2] == '|')
+            line.erase(0, 2);
+        return line.empty() || line == "|";
+    };
+    std::vector<std::string> blanks;
+    for (int race = 0; race < sandbox::RACE_COUNT; ++race) {
+        const auto& kinds = world.server.catalog.races[race].skills;
+        // Level 0 is the skill not yet learnt: a class that the server sets comes without skills.
+        serve(Packet(Cmd::SUB_COMMAND, Cmd::ME_LOAD_CLASS).i8(race).i64(0));
+        for (int level = 0; level <= kinds[0].levels.size(); ++level) {
+            for (const sandbox::SkillKind& kind : kinds) {
+                if (level == 1)
+                    serve(Packet(Cmd::SUB_COMMAND, Cmd::ME_ADD_SKILL).i16(kind.levels[0].id));
+                else if (level > 1)
+                    serve(Packet(Cmd::SUB_COMMAND, Cmd::ME_UPDATE_SKILL).i16(kind.levels[level - 1].id).i8(-1));
+            }
+            settle();
+            open(Panel::TYPE_MAIN, 2);
+            for (int kind = 0; kind < kinds.size(); ++kind) {
+                tapRow(6 + kind);
+                for (const std::string& line : panel().cp->says) {
+                    if (isBlank(line))
+                        blanks.push_back(text::concat(kinds[kind].name, " at level ", level, ": ", line));
+                }
+                canvas().menu->doCloseMenu();
+                settle();
+            }
+        }
+    }
+    EXPECT_THAT(blanks, testing::IsEmpty());
+}
+
+// A special skill shows its way to the next level as proficiency, which its uses fill: five of them raise it a level,
+// and its proficiency starts again from nothing.
+TEST_F(SkillTab, EachUseOfASpecialSkillFillsItsProficiency) {
+    world.enterGame(1);
+    settle();
+    const auto beam = [] {
+        const auto& skills = me().vSkill;
+        for (int i = 0; i < skills.size(); ++i) {
+            if (skills.elementAt(i)->template_->id == sandbox::skill::BEAM)
+                return skills.elementAt(i);
+        }
+        return Ref<Skill>();
+    };
+    ASSERT_EQ(beam()->point, 1);
+    const std::vector<std::pair<int, int>> afterEachUse{{1, 200}, {1, 400}, {1, 600}, {1, 800}, {2, 0}, {2, 200}};
+    for (const auto& [level, proficiency] : afterEachUse) {
+        Service::gI().new_skill_not_focus(sandbox::skill::BEAM, 1, -1, -1);
+        settle();
+        EXPECT_EQ(beam()->point, level);
+        EXPECT_EQ(beam()->curExp, proficiency);
+    }
+    EXPECT_EQ(beam()->strCurExp(), "20%");
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 #include "Mod/AutomationTest.h"
 #include "client/net/Service.h"
+#include "client/platform/Text.h"
 #include "client/ui/panel/Archivement.h"
 #include "client/ui/panel/Panel.h"
 #include "client/world/data/ItemTemplate.h"
 #include "client/world/items/Item.h"
+#include "client/world/items/ItemOption.h"
 #include "sandbox/belongings/Growth.h"
 #include "sandbox/belongings/Shops.h"
 #include "sandbox/world/Items.h"
+
+#include <map>
+#include <set>
 
 namespace kav {
 namespace {
@@ -113,8 +118,85 @@ TEST_F(PanelWithSandbox, BuyingSeveralAndTakingAllGiftsSayWhatArrived) {
     ASSERT_TRUE(panel().isShowing(Panel::TYPE_SHOP));
     Service::gI().buyItem(TAKE_ALL, 0, 0);
     settle();
-    EXPECT_EQ(lastNotice(), "Bạn nhận được Đậu thần, Capsule, Mảnh đá vụn");
+    EXPECT_EQ(lastNotice(), "Bạn nhận được Đậu thần, Capsule, Mảnh đá vụn, 20 Ngọc, 10 Hồng ngọc");
     EXPECT_EQ(me().arrItemShop[0].size(), 0);
+}
+
+// Every piece of equipment on offer, in each shop and on each page of the market, raises the figure of its kind, and
+// that one first: its detail compares the first option with the worn piece's.
+TEST_F(PanelWithSandbox, EveryOfferRaisesTheFigureOfItsKind) {
+    enum { DAMAGE = 0, HP = 6, KI = 7, CRITICAL = 14, ARMOUR = 47 };
+    const std::map<int, int> figureOfType{{0, ARMOUR}, {1, HP}, {2, DAMAGE}, {3, KI}, {4, CRITICAL}};
+    const std::set<int> figures{DAMAGE, HP, KI, CRITICAL, ARMOUR};
+    std::vector<std::string> misfits;
+    int pieces = 0;
+    const auto check = [&](const Item& offer) {
+        const auto figure = figureOfType.find(offer.template_->type);
+        if (figure == figureOfType.end())
+            return;
+        ++pieces;
+        std::vector<int> raised;
+        for (const ItemOption& option : offer.itemOption) {
+            if (figures.contains(option.id()))
+                raised.push_back(option.id());
+        }
+        if (raised != std::vector{figure->second} || offer.itemOption[0].id() != figure->second)
+            misfits.push_back(text::concat(offer.template_->name, " raises ", testing::PrintToString(raised)));
+    };
+    const auto checkShown = [&](int list) {
+        for (const Ref<Item>& offer : me().arrItemShop[list])
+            check(*offer);
+        return !me().arrItemShop[list].empty();
+    };
+
+    world.enterGame();
+    enum { SHOP, EXCHANGE = 2, GIFTS, STOCK, MARKET = 7, MARKET_TABS = 4, TURN_PAGE = 4 };
+    for (const int row : {SHOP, EXCHANGE, GIFTS, STOCK}) {
+        Service::gI().confirmMenu(sandbox::MERCHANT, row);
+        settle();
+        for (int list = 0; list < me().arrItemShop.size(); ++list)
+            checkShown(list);
+        panel().hide();
+        settle();
+    }
+    Service::gI().confirmMenu(sandbox::MERCHANT, MARKET);
+    settle();
+    for (int tab = 0; tab < MARKET_TABS; ++tab) {
+        for (int page = 0; page == 0 || checkShown(tab); ++page) {
+            Service::gI().kigui(TURN_PAGE, 0, tab, page, 0);
+            settle();
+        }
+    }
+    EXPECT_THAT(misfits, testing::IsEmpty());
+    EXPECT_GE(pieces, 5 + 30) << "the shop's five pieces and the market's thirty";
+}
+
+// A new character can take gem stacks as gifts, and the smith gathers them into the purse.
+TEST_F(PanelWithSandbox, GiftedGemsCanBeGathered) {
+    enum { GIFTS = 3, TAKE_ALL = 2, GATHER = 4 };
+    constexpr int SMITH = 21;
+    world.enterGame();
+    const int gems = me().luong, lockedGems = me().luongKhoa;
+    ASSERT_EQ(owned(sandbox::item::GEM) + owned(sandbox::item::LOCKED_GEM), 0);
+    Service::gI().confirmMenu(sandbox::MERCHANT, GIFTS);
+    settle();
+    Service::gI().buyItem(TAKE_ALL, 0, 0);
+    settle();
+    ASSERT_EQ(owned(sandbox::item::GEM), 20);
+    ASSERT_EQ(owned(sandbox::item::LOCKED_GEM), 10);
+
+    Service::gI().confirmMenu(SMITH, GATHER);
+    settle();
+    MyVector<Item> stacks;
+    for (const Ref<Item>& item : me().arrItemBag) {
+        if (item && (item->template_->id == sandbox::item::GEM || item->template_->id == sandbox::item::LOCKED_GEM))
+            stacks.addElement(item);
+    }
+    Service::gI().combine(1, stacks);
+    EXPECT_TRUE(stepUntil([] { return lastNotice() == "Con gom được 20 ngọc và 10 hồng ngọc"; }, 800));
+    EXPECT_EQ(me().luong, gems + 20);
+    EXPECT_EQ(me().luongKhoa, lockedGems + 10);
+    EXPECT_EQ(owned(sandbox::item::GEM) + owned(sandbox::item::LOCKED_GEM), 0);
 }
 
 } // namespace

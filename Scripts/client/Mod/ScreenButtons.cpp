@@ -53,7 +53,8 @@ struct ButtonKind {
     Point standingHome;
     /// For a lying screen so low that the lying columns would reach the chat button: the exits in a row under the chat
     /// and tab buttons, two beside the menu button at the top, one above the potion. The list of players has no room
-    /// left beside them there, and waits hidden while they show.
+    /// left beside them there, and waits hidden while they show. Its height is from the chat button's lower edge, as
+    /// the pad's anchor moves with the screen's height.
     Point lowHome;
     Ref<Image> GameScr::* picture;
     Ref<Image> GameScr::* pressedPicture;
@@ -65,7 +66,7 @@ constexpr ButtonKind KINDS[] = {
      {-21, -26},
      {20, -56},
      {20, -122},
-     {20, -17},
+     {20, 17},
      &GameScr::imgNextRight,
      &GameScr::imgNextRightF,
      [] { ManualXmap::LoadMap(Side::Right); }},
@@ -73,7 +74,7 @@ constexpr ButtonKind KINDS[] = {
      {-21, 16},
      {20, -20},
      {20, -20},
-     {-46, 17},
+     {-46, 51},
      &GameScr::imgBongTai,
      &GameScr::imgBongTai2,
      ModFunc::BongTai},
@@ -81,7 +82,7 @@ constexpr ButtonKind KINDS[] = {
      {-66, -26},
      {-16, -36},
      {20, -156},
-     {-13, -17},
+     {-13, 17},
      &GameScr::imgNextCenter,
      &GameScr::imgNextCenterF,
      [] { ManualXmap::LoadMap(Side::Center); }},
@@ -89,7 +90,7 @@ constexpr ButtonKind KINDS[] = {
      {-66, 16},
      {-16, 0},
      {20, -54},
-     {-101, -53},
+     {-101, -19},
      &GameScr::imgCapsule,
      &GameScr::imgCapsule2,
      ModFunc::Capsule},
@@ -97,7 +98,7 @@ constexpr ButtonKind KINDS[] = {
      {-66, 62},
      {-52, 0},
      {20, -88},
-     {-59, -53},
+     {-59, -19},
      &GameScr::imgChangeZone,
      &GameScr::imgChangeZone2,
      [] { ModFunc::GI().ChangeZone(); }},
@@ -105,7 +106,7 @@ constexpr ButtonKind KINDS[] = {
      {-106, 26},
      {-52, -36},
      {20, -190},
-     {-46, -17},
+     {-46, 17},
      &GameScr::imgNextLeft,
      &GameScr::imgNextLeftF,
      [] { ManualXmap::LoadMap(Side::Left); }},
@@ -131,11 +132,14 @@ bool fitsBesideSkillBar() {
                                [&](const ButtonKind& kind) { return squareAround(kind.home, TAP_REACH).x >= barEnd; });
 }
 
-/// Whether a set of places would lie on the chat button or above its lower edge, as on a low screen.
-bool reachesChatButton(Point ButtonKind::* home) {
-    const int chatBottom = GameScr::gI().yC + CHAT_BUTTON_SIZE;
+int chatButtonBottom() {
+    return GameScr::gI().yC + CHAT_BUTTON_SIZE;
+}
+
+/// Whether the lying columns would reach the chat button's lower edge, as on a low screen.
+bool lyingReachesChatButton() {
     return std::ranges::any_of(
-        KINDS, [&](const ButtonKind& kind) { return squareAround(kind.*home, TAP_REACH).y < chatBottom; });
+        KINDS, [](const ButtonKind& kind) { return squareAround(kind.lyingHome, TAP_REACH).y < chatButtonBottom(); });
 }
 
 Rect saveBox() {
@@ -355,7 +359,9 @@ Point ScreenButtons::Button::offset() const {
     const auto& canvas = GameCanvas::gI();
     if (canvas.h > canvas.w)
         return kind.standingHome;
-    return reachesChatButton(&ButtonKind::lyingHome) ? kind.lowHome : kind.lyingHome;
+    if (!lyingReachesChatButton())
+        return kind.lyingHome;
+    return {kind.lowHome.x, chatButtonBottom() + kind.lowHome.y - anchor().y};
 }
 
 ScreenButtons& ScreenButtons::gI() {

@@ -62,17 +62,45 @@ protected:
         return areas;
     }
 
+    /// Where the stick's controls take a press, beyond what they show.
+    static std::vector<Rect> stickTapAreas() {
+        const auto& screen = GameScr::gI();
+        if (screen.isAnalog == 0)
+            return {};
+        return {{screen.xF, screen.yF, 40, 40}, screen.gamePad.zone()};
+    }
+
+    /// Whose row lies at some height of the list.
+    static std::set<Char*> listedRows() {
+        const Rect list = PlayerList::bounds();
+        std::set<Char*> listed;
+        for (int y = list.y; y < list.bottom(); ++y) {
+            if (const Ref<Char> row = PlayerList::characterAt({list.center().x, y}))
+                listed.insert(&*row);
+        }
+        return listed;
+    }
+
     static std::string show(Rect r) { return text::format("({0},{1} {2}x{3})", r.x, r.y, r.w, r.h); }
 };
 
-const FixedTable DEVICES{phone(), phone({800, 480}), smallWindow(), phone({720, 1280})};
+/// The PC's small window, and phones lying and standing: older ones, and the common sizes of today.
+const FixedTable DEVICES{
+    smallWindow(),      phone({720, 320}),   phone({400, 240}),   phone({800, 480}),   phone(),
+    phone({1600, 720}), phone({1920, 1080}), phone({2340, 1080}), phone({2400, 1080}), phone({720, 1280}),
+    phone({720, 1600}), phone({1080, 2340}), phone({1080, 2400})};
+
+/// 160 game pixels high leave no room for the list's two rows beside six buttons outside the world's middle: there the
+/// list waits hidden while the buttons show.
+bool isListHiddenByButtons(const RigOptions& device) {
+    return device.platform == engine::Platform::Phone && device.screen == Size{720, 320};
+}
 
 TEST_F(ScreenButtonsTest, AtFirstTheyLeaveTheWorldsMiddleAndTheHudFree) {
     for (const RigOptions& device : DEVICES) {
         playAs(device);
         const auto& canvas = GameCanvas::gI();
         SCOPED_TRACE(text::format("{0} x {1}", canvas.w, canvas.h));
-        ASSERT_FALSE(PlayerList::bounds().empty());
 
         std::vector<Rect> buttons{menuButtonArea()};
         for (const Rect button : ScreenButtons::gI().areas())
@@ -81,7 +109,8 @@ TEST_F(ScreenButtonsTest, AtFirstTheyLeaveTheWorldsMiddleAndTheHudFree) {
 
         // Where the own character and those about it stand.
         const Rect middle{canvas.w * 3 / 10, canvas.h / 4, canvas.w * 2 / 5, canvas.h / 2};
-        const std::vector<Rect> hud = hudAreas();
+        std::vector<Rect> hud = hudAreas();
+        std::ranges::copy(stickTapAreas(), std::back_inserter(hud));
         for (int i = 0; i < std::ssize(buttons); ++i) {
             const Rect button = buttons[i];
             EXPECT_EQ(button.intersection({0, 0, canvas.w, canvas.h}), button) << show(button);
@@ -91,16 +120,39 @@ TEST_F(ScreenButtonsTest, AtFirstTheyLeaveTheWorldsMiddleAndTheHudFree) {
             for (const Rect fixed : hud)
                 EXPECT_FALSE(i > 0 && button.overlaps(fixed)) << show(button) << show(fixed);
         }
+        if (isListHiddenByButtons(device)) {
+            EXPECT_TRUE(PlayerList::bounds().empty());
+            hub().isShowButton = false;
+            EXPECT_GE(listedRows().size(), 2u) << "with the buttons hidden";
+            continue;
+        }
         // The list of players stands aside, above them, and still shows more than one of the six.
         const Rect list = PlayerList::bounds();
+        EXPECT_FALSE(list.empty());
         for (const Rect button : ScreenButtons::gI().areas())
             EXPECT_FALSE(button.overlaps(list)) << show(button);
-        std::set<Char*> listed;
-        for (int y = list.y; y < list.bottom(); ++y) {
-            if (const Ref<Char> row = PlayerList::characterAt({list.center().x, y}))
-                listed.insert(&*row);
+        EXPECT_GE(listedRows().size(), 2u);
+    }
+}
+
+TEST_F(ScreenButtonsTest, ATapOnTheChatButtonOpensTheChatInPlayAndInEditMode) {
+    for (const RigOptions& device : DEVICES) {
+        playAs(device);
+        SCOPED_TRACE(text::format("{0} x {1}", GameCanvas::gI().w, GameCanvas::gI().h));
+        const Point bubble{GameScr::gI().xC + 17, GameScr::gI().yC + 17};
+        const int map = mapId();
+        for (const bool isEditing : {false, true}) {
+            if (isEditing) {
+                chat("cn");
+                step(10);
+                ASSERT_TRUE(hub().isEditButton);
+            }
+            tap(bubble);
+            EXPECT_TRUE(ChatTextField::gI().isShow) << (isEditing ? "in edit mode" : "in play");
+            ChatTextField::gI().close();
+            step(60);
+            EXPECT_EQ(mapId(), map);
         }
-        EXPECT_GE(listed.size(), 2u);
     }
 }
 
@@ -136,7 +188,8 @@ TEST_F(ScreenButtonsTest, WhileALineOfWorldChatShowsTheListLiesOnNoButtonAndNotU
             }
         }
         EXPECT_TRUE(chatShown);
-        EXPECT_FALSE(PlayerList::bounds().empty()) << "the list is back once the line has gone";
+        EXPECT_EQ(PlayerList::bounds().empty(), isListHiddenByButtons(device))
+            << "the list is back once the line has gone";
     }
 }
 

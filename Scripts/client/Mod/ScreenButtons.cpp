@@ -22,6 +22,8 @@
 #include "client/world/screen/TouchControls.h"
 #include "client/world/side/MoneyCharge.h"
 
+#include <functional>
+
 namespace kav {
 namespace {
 
@@ -33,6 +35,7 @@ constexpr std::string_view EDIT_RECORD = "PRJ_editbutton";
 
 constexpr Point MENU_BUTTON_HOME{160, 3};
 constexpr int MENU_BUTTON_SIZE = 30;
+constexpr int CHAT_BUTTON_SIZE = 34;
 constexpr int PRESS_REACH = 15;
 constexpr int TAP_REACH = 16;
 constexpr int RED = 0xFF0000;
@@ -48,6 +51,11 @@ struct ButtonKind {
     /// a little closer, so that the list of players has room above it.
     Point lyingHome;
     Point standingHome;
+    /// For a lying screen so low that the lying columns would reach the chat button: the exits in a row under the chat
+    /// and tab buttons, two beside the menu button at the top, one above the potion. The list of players has no room
+    /// left beside them there, and waits hidden while they show. Its height is from the chat button's lower edge, as
+    /// the pad's anchor moves with the screen's height.
+    Point lowHome;
     Ref<Image> GameScr::* picture;
     Ref<Image> GameScr::* pressedPicture;
     void (*tap)();
@@ -58,22 +66,39 @@ constexpr ButtonKind KINDS[] = {
      {-21, -26},
      {20, -56},
      {20, -122},
+     {20, 17},
      &GameScr::imgNextRight,
      &GameScr::imgNextRightF,
      [] { ManualXmap::LoadMap(Side::Right); }},
-    {"Fusion", {-21, 16}, {20, -20}, {20, -20}, &GameScr::imgBongTai, &GameScr::imgBongTai2, ModFunc::BongTai},
+    {"Fusion",
+     {-21, 16},
+     {20, -20},
+     {20, -20},
+     {-46, 51},
+     &GameScr::imgBongTai,
+     &GameScr::imgBongTai2,
+     ModFunc::BongTai},
     {"MapCenter",
      {-66, -26},
      {-16, -36},
      {20, -156},
+     {-13, 17},
      &GameScr::imgNextCenter,
      &GameScr::imgNextCenterF,
      [] { ManualXmap::LoadMap(Side::Center); }},
-    {"Capsule", {-66, 16}, {-16, 0}, {20, -54}, &GameScr::imgCapsule, &GameScr::imgCapsule2, ModFunc::Capsule},
+    {"Capsule",
+     {-66, 16},
+     {-16, 0},
+     {20, -54},
+     {-101, -19},
+     &GameScr::imgCapsule,
+     &GameScr::imgCapsule2,
+     ModFunc::Capsule},
     {"Zone",
      {-66, 62},
      {-52, 0},
      {20, -88},
+     {-59, -19},
      &GameScr::imgChangeZone,
      &GameScr::imgChangeZone2,
      [] { ModFunc::GI().ChangeZone(); }},
@@ -81,6 +106,7 @@ constexpr ButtonKind KINDS[] = {
      {-106, 26},
      {-52, -36},
      {20, -190},
+     {-46, 17},
      &GameScr::imgNextLeft,
      &GameScr::imgNextLeftF,
      [] { ManualXmap::LoadMap(Side::Left); }},
@@ -104,6 +130,16 @@ bool fitsBesideSkillBar() {
     const int barEnd = hud::skillBarRight();
     return std::ranges::all_of(KINDS,
                                [&](const ButtonKind& kind) { return squareAround(kind.home, TAP_REACH).x >= barEnd; });
+}
+
+int chatButtonBottom() {
+    return GameScr::gI().yC + CHAT_BUTTON_SIZE;
+}
+
+/// Whether the lying columns would reach the chat button's lower edge, as on a low screen.
+bool lyingReachesChatButton() {
+    return std::ranges::any_of(
+        KINDS, [](const ButtonKind& kind) { return squareAround(kind.lyingHome, TAP_REACH).y < chatButtonBottom(); });
 }
 
 Rect saveBox() {
@@ -206,10 +242,15 @@ struct Place {
     bool isOverButton = false;
 };
 
-/// The places to try for a caption after its own, nearest first: stacked above, below, left and right of its button,
-/// then a line farther out, and last over the button itself. Above, below and over the button, a place may also slide
-/// sideways by up to half its width.
-Table<Place> placesBeside(const Table<std::string>& lines, Rect button) {
+/// How far out a caption looks for room, in steps of a few pixels, where none is close beside its button.
+constexpr int FAR_STEP = 4;
+constexpr int FAR_RINGS = 24;
+
+/// Offers `take` the places to try for a caption after its own, nearest first, until it takes one: stacked above,
+/// below, left and right of its button, then a line farther out, then on rings of growing distance around the button,
+/// and last over the button itself. Above, below and over the button, a place may also slide sideways by up to half
+/// its width.
+void offerPlacesBeside(const Table<std::string>& lines, Rect button, const std::function<bool(const Place&)>& take) {
     const int step = linePitch();
     const int height = step * lines.size();
     int width = 0;
@@ -217,22 +258,37 @@ Table<Place> placesBeside(const Table<std::string>& lines, Rect button) {
         width = std::max(width, lineBox(line, {}).w);
     const int top = button.center().y - height / 2;
 
-    Table<Place> places;
+    bool isTaken = false;
+    const auto offer = [&](Point topMiddle, bool isOverButton = false) {
+        isTaken = isTaken || take({stacked(lines, topMiddle), isOverButton});
+    };
     const auto slid = [&](Point topMiddle, bool isOverButton) {
-        for (int shift = 0; shift <= width / 2; ++shift) {
-            places.push_back({stacked(lines, topMiddle + Point{-shift, 0}), isOverButton});
+        for (int shift = 0; shift <= width / 2 && !isTaken; ++shift) {
+            offer(topMiddle + Point{-shift, 0}, isOverButton);
             if (shift > 0)
-                places.push_back({stacked(lines, topMiddle + Point{shift, 0}), isOverButton});
+                offer(topMiddle + Point{shift, 0}, isOverButton);
         }
     };
     for (const int gap : {2, 2 + step}) {
         slid({button.center().x, button.y - gap - height}, false);
         slid({button.center().x, button.bottom() + gap}, false);
-        places.push_back({stacked(lines, {button.x - gap - width / 2, top})});
-        places.push_back({stacked(lines, {button.right() + gap + width / 2, top})});
+        offer({button.x - gap - width / 2, top});
+        offer({button.right() + gap + width / 2, top});
     }
-    slid({button.center().x, top}, true);
-    return places;
+    // Where the buttons stand close together, as on a low screen, their neighbours take the places beside them.
+    const Point over{button.center().x, top};
+    for (int ring = 1; ring <= FAR_RINGS && !isTaken; ++ring) {
+        const int reach = ring * FAR_STEP;
+        for (int dx = -reach; dx <= reach; dx += FAR_STEP) {
+            offer(over + Point{dx, -reach});
+            offer(over + Point{dx, reach});
+        }
+        for (int dy = -reach + FAR_STEP; dy < reach; dy += FAR_STEP) {
+            offer(over + Point{-reach, dy});
+            offer(over + Point{reach, dy});
+        }
+    }
+    slid(over, true);
 }
 
 /// Sets the captions one after another, each clear of what the screen keeps in its place and of those before it.
@@ -251,17 +307,18 @@ public:
         Table<Rect> chosen = usual;
         if (covered(usual, {}) != 0) {
             std::optional<int> least;
-            for (const Place& place : placesBeside(lines, button)) {
+            offerPlacesBeside(lines, button, [&](const Place& place) {
                 const int area = covered(place.boxes, place.isOverButton ? std::optional(button) : std::nullopt);
                 if (area == 0) {
                     chosen = place.boxes;
-                    break;
+                    return true;
                 }
                 if (place.isOverButton && area > 0 && (!least || area < *least)) {
                     least = area;
                     chosen = place.boxes;
                 }
-            }
+                return false;
+            });
         }
         for (int i = 0; i < lines.size(); ++i) {
             captions_.push_back({lines[i], chosen[i]});
@@ -300,7 +357,11 @@ Point ScreenButtons::Button::offset() const {
     if (fitsBesideSkillBar())
         return kind.home;
     const auto& canvas = GameCanvas::gI();
-    return canvas.h > canvas.w ? kind.standingHome : kind.lyingHome;
+    if (canvas.h > canvas.w)
+        return kind.standingHome;
+    if (!lyingReachesChatButton())
+        return kind.lyingHome;
+    return {kind.lowHome.x, chatButtonBottom() + kind.lowHome.y - anchor().y};
 }
 
 ScreenButtons& ScreenButtons::gI() {

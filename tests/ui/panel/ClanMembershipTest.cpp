@@ -120,6 +120,16 @@ TEST_F(ClanMembership, ANewCharacterIsInNoClanUntilItAcceptsMai) {
     EXPECT_EQ(seenClanId(), me().clan->ID);
 }
 
+TEST_F(ClanMembership, AClanFoundedWithoutOneShowsBesideTheName) {
+    enum { CREATE = 2 };
+    enterGame();
+    Service::gI().getClan(CREATE, 0, "Mây Hồng");
+    settle();
+    EXPECT_EQ(clanTab(), std::pair(std::string("Mây Hồng"), std::vector<std::string>{me().cName}));
+    ASSERT_NE(guest->clanId, NO_CLAN);
+    EXPECT_EQ(seenClanId(), guest->clanId);
+}
+
 TEST_F(ClanMembership, LeavingSaysSoAndClearsTheClan) {
     enterGame();
     acceptMai();

@@ -148,6 +148,7 @@ public:
             refresh(*clan);
         } else if (!clan && edit == CREATE) {
             refresh(found(player, std::move(line), icon));
+            showClanOf(player);
         }
     }
 

@@ -62,6 +62,18 @@ protected:
         return shown;
     }
 
+    /// The clans that the clan tab lists when it opens on a search, as it does without a clan; empty on another list.
+    std::vector<std::string> searchedClans() {
+        open(Panel::TYPE_MAIN, Panel::CLAN_TAB);
+        std::vector<std::string> names;
+        const ClanBoard& board = ClanBoard::gI();
+        for (int i = 0; board.mode == ClanBoard::Mode::Search && i < board.clans.size(); ++i)
+            names.push_back(board.clans.elementAt(i)->name);
+        panel().hide();
+        settle();
+        return names;
+    }
+
     /// The guest's clan as the watcher sees it beside its name.
     int seenClanId() {
         enter(2);
@@ -99,11 +111,23 @@ TEST_F(ClanMembership, ANewCharacterIsInNoClanUntilItAcceptsMai) {
     enterGame();
     EXPECT_EQ(guest->clanId, NO_CLAN);
     EXPECT_EQ(clanTab(), std::pair(std::string(), std::vector<std::string>{}));
+    EXPECT_THAT(searchedClans(), ElementsAre("Gió Nam")) << "the tab looks for every clan";
     EXPECT_EQ(seenClanId(), NO_CLAN);
     acceptMai();
     EXPECT_THAT(notices(), ElementsAre("Bạn đã gia nhập bang Gió Nam"));
+    EXPECT_THAT(searchedClans(), testing::IsEmpty()) << "a member's tab opens on its clan's messages";
     EXPECT_EQ(clanTab(), std::pair(std::string("Gió Nam"), std::vector<std::string>{"Mai", me().cName}));
     EXPECT_EQ(seenClanId(), me().clan->ID);
+}
+
+TEST_F(ClanMembership, AClanFoundedWithoutOneShowsBesideTheName) {
+    enum { CREATE = 2 };
+    enterGame();
+    Service::gI().getClan(CREATE, 0, "Mây Hồng");
+    settle();
+    EXPECT_EQ(clanTab(), std::pair(std::string("Mây Hồng"), std::vector<std::string>{me().cName}));
+    ASSERT_NE(guest->clanId, NO_CLAN);
+    EXPECT_EQ(seenClanId(), guest->clanId);
 }
 
 TEST_F(ClanMembership, LeavingSaysSoAndClearsTheClan) {

@@ -27,7 +27,7 @@ protected:
         painting = false;
         const auto standTogether = [](sandbox::Player& player) { player.place = {LocalSandbox::EMPTY_MAP, 0}; };
         wearer = &world.enterGame(0, standTogether);
-        watcher = &world.enterGame(1, standTogether);
+        world.enterGame(1, standTogether);
         step(40);
         enter(0);
         for (const int tab : {0, 1}) {
@@ -81,7 +81,6 @@ protected:
     }
 
     sandbox::Player* wearer = nullptr;
-    sandbox::Player* watcher = nullptr;
 };
 
 TEST_F(WornClothes, TakingOffAndPuttingOnShowsOnBothTabs) {

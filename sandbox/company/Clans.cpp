@@ -12,6 +12,8 @@ namespace {
 
 enum Role { EXPELLED = -1, LEADER, CO_LEADER, PLAIN };
 enum NoteType { CHAT, PEA_REQUEST, JOIN_REQUEST };
+/// A leader's answer to a join request: anything else turns the request away.
+constexpr int ACCEPTED = 1;
 enum Edit { ICONS_FOR_NEW_CLAN = 1, CREATE, ICONS_FOR_CHANGE, CHANGE };
 constexpr int NO_CLAN = -1;
 constexpr int CAPACITY = 10;
@@ -183,7 +185,7 @@ public:
         Note* note = noteFor(player, reader.readInt(), JOIN_REQUEST);
         if (!note)
             return;
-        const bool isAccepted = reader.readByte() == 0;
+        const bool isAccepted = reader.readByte() == ACCEPTED;
         note->type = CHAT;
         note->line = isAccepted ? "Đã được nhận vào bang" : "Đã bị từ chối";
         if (isAccepted)

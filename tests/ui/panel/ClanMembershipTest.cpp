@@ -1,5 +1,6 @@
 #include "client/login/ChooseCharScr.h"
 #include "client/net/Service.h"
+#include "client/ui/ClanMessage.h"
 #include "client/ui/Command.h"
 #include "client/ui/Info.h"
 #include "client/ui/InfoItem.h"
@@ -172,6 +173,25 @@ TEST_F(ClanMembership, OnlyAnInvitationThatWasSentAdmitsAndOnlyOnce) {
     answer(ACCEPT, guest->id);
     EXPECT_EQ(guest->clanId, MAIS_CLAN);
 }
+
+/// A leader answers a join request with the first or the second button of its row.
+class JoinRequest : public ClanMembership, public testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(JoinRequest, TheLeadersAnswerAdmitsOrTurnsAway) {
+    const auto [answer, isAdmitted] = GetParam();
+    enterGame("two");
+    Ref<ClanMessage> request;
+    for (const Ref<ClanMessage>& message : ClanMessage::shared().vMessage)
+        if (message->type == ClanMessage::JOIN_REQUEST)
+            request = message;
+    ASSERT_TRUE(request);
+    Service::gI().joinClan(request->id, answer);
+    settle();
+    const std::vector<std::string> members = clanTab().second;
+    EXPECT_EQ(std::ranges::count(members, request->playerName), isAdmitted ? 1 : 0) << "answer " << answer;
+}
+
+INSTANTIATE_TEST_SUITE_P(, JoinRequest, testing::Values(std::pair(1, true), std::pair(0, false)));
 
 } // namespace
 } // namespace kav

@@ -10,6 +10,8 @@
 namespace kav {
 namespace {
 
+using testing::ElementsAre;
+
 class SkillTab : public PanelFixture {
 protected:
     /// Makes the character of a tab one of that race, with the first level of each of its skills.
@@ -96,6 +98,33 @@ TEST_F(SkillTab, EveryLineOfASkillsDetailIsFilled) {
         }
     }
     EXPECT_THAT(blanks, testing::IsEmpty());
+}
+
+// Below the top level a skill's detail ends with what its next level takes and does: potential for a skill that is
+// taught, nothing but the next damage for one that rises by use; at the top level it says so.
+TEST_F(SkillTab, ASkillsDetailEndsWithItsNextLevel) {
+    enum { SHOT_ROW = 1, BEAM_ROW = 6, SHOT_LEVEL_1 = 7, SHOT_LEVEL_7 = 13, BEAM_LEVEL_1 = 140 };
+    const auto detail = [this](int row) {
+        open(Panel::TYPE_MAIN, 2);
+        tapRow(6 + row);
+        std::vector<std::string> lines(panel().cp->says.begin(), panel().cp->says.end());
+        canvas().menu->doCloseMenu();
+        settle();
+        return lines;
+    };
+    serve(Packet(Cmd::SUB_COMMAND, Cmd::ME_LOAD_CLASS).i8(0).i64(0));
+    serve(Packet(Cmd::SUB_COMMAND, Cmd::ME_ADD_SKILL).i16(SHOT_LEVEL_1));
+    serve(Packet(Cmd::SUB_COMMAND, Cmd::ME_ADD_SKILL).i16(BEAM_LEVEL_1));
+    EXPECT_THAT(detail(SHOT_ROW), ElementsAre("|0|Chưởng", "|4|Bắn một luồng sáng", "--", "|2|Cấp độ: 1",
+                                              "|5|Sát thương 130%", "|5|KI tiêu hao: 10", "|5|Hồi chiêu: 1s", "--",
+                                              "|1|Cấp kế cần 1000 tiềm năng", "|4|Sát thương 143%"));
+    EXPECT_THAT(detail(BEAM_ROW), ElementsAre("|0|Tia bình minh", "|4|Quét một luồng sáng lớn", "--", "|2|Cấp độ: 1",
+                                              "|5|Sát thương 600%", "|5|KI tiêu hao: 50", "|5|Hồi chiêu: 10s", "--",
+                                              "|4|Sát thương 660%"));
+    serve(Packet(Cmd::SUB_COMMAND, Cmd::ME_UPDATE_SKILL).i16(SHOT_LEVEL_7).i8(-1));
+    EXPECT_THAT(detail(SHOT_ROW),
+                ElementsAre("|0|Chưởng", "|4|Bắn một luồng sáng", "--", "|2|Cấp độ: 7", "|5|Sát thương 208%",
+                            "|5|KI tiêu hao: 10", "|5|Hồi chiêu: 1s", "--", "|0|Đã đạt cấp tối đa"));
 }
 
 // A special skill shows its way to the next level as proficiency, which its uses fill: five of them raise it a level,

@@ -140,8 +140,10 @@ TEST_F(PanelWithSandbox, EveryOfferRaisesTheFigureOfItsKind) {
             if (figures.contains(option.id()))
                 raised.push_back(option.id());
         }
-        if (raised != std::vector{figure->second} || offer.itemOption[0].id() != figure->second)
-            misfits.push_back(text::concat(offer.template_->name, " raises ", testing::PrintToString(raised)));
+        const int first = offer.itemOption.empty() ? -1 : offer.itemOption[0].id();
+        if (raised != std::vector{figure->second} || first != figure->second)
+            misfits.push_back(
+                text::concat(offer.template_->name, " raises ", testing::PrintToString(raised), ", first ", first));
     };
     const auto checkShown = [&](int list) {
         for (const Ref<Item>& offer : me().arrItemShop[list])
@@ -150,8 +152,8 @@ TEST_F(PanelWithSandbox, EveryOfferRaisesTheFigureOfItsKind) {
     };
 
     world.enterGame();
-    enum { SHOP, EXCHANGE = 2, GIFTS, STOCK, MARKET = 7, MARKET_TABS = 4, TURN_PAGE = 4 };
-    for (const int row : {SHOP, EXCHANGE, GIFTS, STOCK}) {
+    enum { SHOP, LESSONS, EXCHANGE, GIFTS, STOCK, MARKET = 7, MARKET_TABS = 4, TURN_PAGE = 4 };
+    for (const int row : {SHOP, LESSONS, EXCHANGE, GIFTS, STOCK}) {
         Service::gI().confirmMenu(sandbox::MERCHANT, row);
         settle();
         for (int list = 0; list < me().arrItemShop.size(); ++list)
@@ -168,7 +170,7 @@ TEST_F(PanelWithSandbox, EveryOfferRaisesTheFigureOfItsKind) {
         }
     }
     EXPECT_THAT(misfits, testing::IsEmpty());
-    EXPECT_GE(pieces, 5 + 30) << "the shop's five pieces and the market's thirty";
+    EXPECT_EQ(pieces, 5 + 5 + 30) << "five pieces in the shop, five in the exchange and thirty in the market";
 }
 
 // A new character can take gem stacks as gifts, and the smith gathers them into the purse.

@@ -1,5 +1,6 @@
 #include "client/net/Service.h"
 #include "client/platform/Text.h"
+#include "client/ui/InfoDlg.h"
 #include "client/ui/InfoMe.h"
 #include "client/ui/panel/Combine.h"
 #include "client/world/data/ItemTemplate.h"
@@ -38,8 +39,11 @@ protected:
             chosen.addElement(inBag(kind));
         // Whatever was told before has gone, so that the answer is the one that shows.
         EXPECT_TRUE(stepUntil([] { return newestNotice().empty(); }));
+        // The button shows the wait box as it sends, and the answer, an outcome or a refusal, ends the wait.
+        InfoDlg::gI().showWait();
         Service::gI().combine(1, chosen);
         settle();
+        EXPECT_FALSE(InfoDlg::gI().isShow) << "the answer leaves the wait box up";
         while (!panel().isDoneCombine()) {
             step();
             EXPECT_EQ(newestNotice(), "") << "a notice told while the outcome plays";
@@ -167,19 +171,39 @@ TEST_F(Workshop, ATrialMayFailAndIsPaidForEitherWay) {
     EXPECT_TRUE(made && notMade);
 }
 
-// A work given the wrong things says what it needs, and takes nothing.
+// A work given the wrong things says what it needs, and takes nothing; so does one whose piece is at the top level,
+// one without room in the bag for what it makes, and one that its owner cannot pay for. Those last three first change
+// the character on the server, each on top of the one before.
 TEST_F(Workshop, AWorkWithoutWhatItNeedsSaysSoAndTakesNothing) {
+    sandbox::Player& player = world.player(1);
+    const auto slotOf = [&player](int kind) {
+        return std::ranges::find_if(player.bag, [kind](const auto& slot) { return slot && slot->kind == kind; });
+    };
     const struct {
         const char* caption;
         std::initializer_list<int> chosen;
         const char* notice;
+        std::function<void()> prepare = [] {};
     } cases[] = {
         {"Nâng cấp", {item::STONE_SHARD}, "Chọn một trang bị 1 Tr vàng và 1 Đá nâng cấp hoặc 10 Mảnh đá vụn"},
         {"Chuyển hóa", {item::GLOVES, item::SHOES}, "Chọn trang bị có cấp rồi trang bị nhận cấp 2 Tr vàng"},
         {"Chế tạo", {item::GOLD_BAR}, "Chọn 3 Thỏi vàng và 10 Mảnh đá vụn để chế La bàn"},
+        {"Nâng cấp",
+         {item::GLOVES},
+         "Găng da đã đạt cấp tối đa",
+         [&] { (*slotOf(item::GLOVES))->options.push_back({LEVEL, 8}); }},
+        {"Nhập đá",
+         {item::STONE_SHARD},
+         "Hành trang đã đầy",
+         [&] {
+             for (auto& slot : player.bag)
+                 slot = slot.value_or(sandbox::Item{item::SHOES});
+         }},
+        {"Chuyển hóa", {item::TROUSERS, item::SHOES}, "Bạn không đủ vàng", [&] { player.gold = 0; }},
     };
     for (const auto& each : cases) {
-        SCOPED_TRACE(each.caption);
+        SCOPED_TRACE(each.notice);
+        each.prepare();
         const int64_t gold = me().xu;
         const int bars = countInBag(item::GOLD_BAR), shards = countInBag(item::STONE_SHARD);
         EXPECT_EQ(work(each.caption, each.chosen), each.notice);

@@ -58,6 +58,8 @@ void putOn(Server& server, Player& player, Slots& from, int index, Slots& worn) 
     if (kind.type > ItemKind::DISGUISE || (kind.race != ANY_RACE && kind.race != player.race))
         return player.tell("Không thể mặc vật phẩm này");
     std::swap(from[index], worn[kind.type]);
+    if (&worn == &player.worn)
+        server.putOn(player, *worn[kind.type]);
 }
 
 void onMove(Server& server, Player& player, Reader& reader) {

@@ -94,6 +94,7 @@ public:
     Event<Player&, int, Point> defeatedMonster;
     Event<Player&, const Item&> pickedUp;
     Event<Player&, const Item&> putOn;
+    Event<Player&, const Item&> tookFromBox;
     Event<Player&> spentPotential;
 
     int64_t now() const { return now_; }

@@ -2,7 +2,6 @@
 
 #include "sandbox/belongings/Growth.h"
 #include "sandbox/belongings/Inventory.h"
-#include "sandbox/belongings/Shops.h"
 #include "sandbox/world/Chat.h"
 #include "sandbox/world/Items.h"
 #include "sandbox/world/Loot.h"
@@ -27,6 +26,7 @@ constexpr int GRANDFATHER = 1;
 constexpr int TREE = 4;
 constexpr int FIRST_PILOT = 10;
 constexpr int FERRYMAN = 30;
+constexpr int FAIR_KEEPER = 19;
 enum MonsterKind { BEETLE = 1, JELLY = 2, SNAIL = 3, BEE = 4 };
 
 /// Where a new character wakes up: across the house from its door.
@@ -42,6 +42,7 @@ enum class Act {
     DEFEAT,
     PICK,
     PUT_ON,
+    TAKE_FROM_BOX,
     SPEND_POTENTIAL,
 };
 
@@ -70,6 +71,10 @@ struct Task {
     std::string detail;
     Table<Step> steps;
     Reward reward;
+};
+
+struct TaskDue {
+    bool isDue = false;
 };
 
 struct Progress {
@@ -140,11 +145,11 @@ Table<Task> firstTasks(const Server& server, int race) {
               .content = "#Chạm vào biển trên cửa để bước tới đó.",
               .isAtDoor = true},
              talk(server, GRANDFATHER, home, "#Khoan đã, ông Bảy muốn nói chuyện với cháu."),
-             {.name = "Mặc đồ trong rương",
-              .act = Act::PUT_ON,
+             {.name = "Lấy đồ trong rương",
+              .act = Act::TAKE_FROM_BOX,
               .map = ANYWHERE,
               .npc = GRANDFATHER,
-              .content = "#Ông giữ rương đồ của cháu. Chọn Rương đồ, chạm vào món đồ rồi mặc vào."},
+              .content = "#Ông giữ rương đồ của cháu. Chọn Rương đồ, chạm vào món đồ rồi lấy nó ra."},
              {.name = "Chạm vào cây đậu thần",
               .act = Act::TALK,
               .map = home,
@@ -161,21 +166,21 @@ Table<Task> firstTasks(const Server& server, int race) {
          },
          {.gold = 5'000}},
         {"Giọt sương",
-         "Quái vật ở " + mapName(server, wilds) + " giữ những giọt sương quý. Mang về cho chị Nhài ở làng.",
+         "Quái vật ở " + mapName(server, wilds) + " giữ những giọt sương quý. Mang về cho thầy ở làng.",
          {
              gather(3, wilds, "#Mở bản đồ xem nơi làm nhiệm vụ, rồi hạ quái vật để nhặt Giọt sương."),
-             talk(server, MERCHANT, village, "#Đủ rồi! Mang Giọt sương về cho chị Nhài ở làng."),
+             talk(server, MASTER, village, "#Đủ rồi! Mang Giọt sương về cho thầy ở làng."),
          },
          {.item = Item{item::GLOVES, 1, {{option::DAMAGE, 10}}}}},
         {"Mạnh hơn nữa",
-         "Hạ quái vật, cộng tiềm năng vào chỉ số rồi kể cho thầy nghe.",
+         "Hạ quái vật, cộng tiềm năng vào chỉ số rồi kể cho người lái đò nghe.",
          {
              defeat(server, JELLY, 3, meadow, "#Hạ vài con Thạch Mầm ở " + mapName(server, meadow) + " nào."),
              {.name = "Cộng điểm tiềm năng",
               .act = Act::SPEND_POTENTIAL,
               .map = ANYWHERE,
               .content = "#Mở bảng nhân vật và cộng tiềm năng vào một chỉ số."},
-             talk(server, MASTER, village, "#Giờ hãy kể cho thầy ở làng nghe."),
+             talk(server, FERRYMAN, village, "#Giờ hãy kể cho người lái đò ở làng nghe."),
          },
          {.power = 2'000}},
     };
@@ -191,26 +196,28 @@ Table<Task> laterTasks(const Server& server, int race) {
     const int pilot = FIRST_PILOT + race;
     return {
         {"Bến tàu",
-         "Tìm tới bến tàu và chào phi công.",
-         {enter(server, station, "Bến tàu nằm sau những bản đồ bên phải làng"), talk(server, pilot, station)},
+         "Đeo găng vào, rồi tìm tới bến tàu và chào phi công.",
+         {{.name = "Đeo Găng da",
+           .act = Act::PUT_ON,
+           .map = ANYWHERE,
+           .content = "Mở hành trang, chạm vào Găng da rồi chọn Mặc"},
+          enter(server, station, "Bến tàu nằm sau những bản đồ bên phải làng"),
+          talk(server, pilot, station)},
          {.power = 3'000}},
         {"Ong Bông",
          "Ong Bông bay khắp " + mapName(server, wilds) + ".",
          {defeat(server, BEE, 4, wilds)},
          {.gold = 10'000}},
         {"Thạch Mầm",
-         "Thạch Mầm nhảy nhót ở " + mapName(server, meadow) + ", báo cho chị Nhài khi xong.",
-         {defeat(server, JELLY, 5, meadow), talk(server, MERCHANT, village)},
+         "Thạch Mầm nhảy nhót ở " + mapName(server, meadow) + ", báo cho thầy khi xong.",
+         {defeat(server, JELLY, 5, meadow), talk(server, MASTER, village)},
          {.item = Item{item::BEAN, 5, {{option::RECOVERY, 100}}}}},
         {"Sương đêm",
          "Ông Bảy cần thêm Giọt sương cho cây đậu thần.",
          {gather(4, meadow), talk(server, GRANDFATHER, home)},
          {.power = 5'000}},
         {"Sên Đèn", "Sên Đèn bò chậm nhưng rất lì.", {defeat(server, SNAIL, 6, wilds)}, {.gold = 20'000}},
-        {"Người lái đò",
-         "Người lái đò ở làng biết mọi chuyến đi.",
-         {talk(server, FERRYMAN, village)},
-         {.power = 8'000}},
+        {"Hội chợ", "Hội chợ ở cuối làng có nhiều trò vui.", {talk(server, FAIR_KEEPER, village)}, {.power = 8'000}},
         {"Về thăm nhà",
          "Về nhà thăm ông Bảy và cây đậu thần.",
          {enter(server, home), talk(server, TREE, home), talk(server, GRANDFATHER, home)},
@@ -358,7 +365,11 @@ void onPicked(Server& server, Player& player, const Item& found) {
 
 void installActs(Server& server) {
     server.walked.listen(std::bind_front(onWalked, std::ref(server)));
+    // The task comes once the map is on screen, where the guide can say its first words.
+    server.enteredGame.listen([](Player& player) { player.state<TaskDue>().isDue = true; });
     server.enteredPlace.listen([&server](Player& player) {
+        if (std::exchange(player.state<TaskDue>().isDue, false))
+            player.send(taskPacket(server, player));
         if (stepUnderway(server, player, Act::ENTER))
             finishStep(server, player);
     });
@@ -367,6 +378,10 @@ void installActs(Server& server) {
     server.pickedUp.listen(std::bind_front(onPicked, std::ref(server)));
     server.putOn.listen([&server](Player& player, const Item&) {
         if (stepUnderway(server, player, Act::PUT_ON))
+            finishStep(server, player);
+    });
+    server.tookFromBox.listen([&server](Player& player, const Item&) {
+        if (stepUnderway(server, player, Act::TAKE_FROM_BOX))
             finishStep(server, player);
     });
     server.spentPotential.listen([&server](Player& player) {
@@ -381,8 +396,7 @@ void installTasks(Server& server) {
     server.catalog.items[DEWDROP] = {
         "Giọt sương", "Vật phẩm nhiệm vụ", ItemKind::TASK, server.art.icon("dewdrop"), -1, true,
     };
-    server.enteredGame.listen([&server](Player& player) {
-        player.send(taskPacket(server, player));
+    server.enteredGame.listen([](Player& player) {
         player.send(Packet(Cmd::MAXSTAMINA).i16(1000));
         player.send(Packet(Cmd::STAMINA).i16(1000));
     });

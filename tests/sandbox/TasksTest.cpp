@@ -6,9 +6,11 @@
 #include "client/ui/panel/Panel.h"
 #include "client/world/character/Task.h"
 #include "client/world/data/ItemTemplate.h"
+#include "client/world/data/NpcTemplate.h"
 #include "client/world/items/ItemMap.h"
 #include "client/world/map/TileMap.h"
 #include "client/world/monsters/Mob.h"
+#include "client/world/monsters/Npc.h"
 #include "client/world/screen/GameScr.h"
 #include "sandbox/world/Chat.h"
 #include "sandbox/world/Items.h"
@@ -22,7 +24,7 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
-enum class Act { WALK, ENTER, TALK, DEFEAT, PICK, PUT_ON, SPEND };
+enum class Act { WALK, ENTER, TALK, DEFEAT, PICK, TAKE, PUT_ON, SPEND };
 
 struct Deed {
     Act act;
@@ -47,7 +49,7 @@ struct TaskPlay {
 
 // For a character of race 0: home 21, village 0, its meadow 1, wilds 2 and station 24.
 constexpr int HOME = 21, VILLAGE = 0, MEADOW = 1, WILDS = 2, STATION = 24;
-constexpr int GRANDFATHER = 1, TREE = 4, MASTER = 5, MERCHANT = 7, PILOT = 10, FERRYMAN = 30;
+constexpr int GRANDFATHER = 1, TREE = 4, MASTER = 5, PILOT = 10, FAIR_KEEPER = 19, FERRYMAN = 30;
 constexpr int BEETLE = 1, JELLY = 2, SNAIL = 3, BEE = 4;
 constexpr int DOOR_X = 240;
 
@@ -56,21 +58,21 @@ const std::vector<TaskPlay> CHAIN{
      {{Act::WALK, HOME, 150},
       {Act::WALK, HOME, DOOR_X},
       {Act::TALK, HOME, GRANDFATHER},
-      {Act::PUT_ON},
+      {Act::TAKE},
       {Act::TALK, HOME, TREE},
       {Act::TALK, HOME, GRANDFATHER}},
      {Cmd::PLAYER_UP_EXP, "500 sức mạnh và tiềm năng"}},
     {1, {{Act::DEFEAT, MEADOW, BEETLE, 5}, {Act::ENTER, WILDS}}, {Cmd::ME_CHANGE_COIN, "5.000 vàng"}},
-    {2, {{Act::PICK, WILDS, -1, 3}, {Act::TALK, VILLAGE, MERCHANT}}, {Cmd::BAG, "1 Găng da"}},
+    {2, {{Act::PICK, WILDS, -1, 3}, {Act::TALK, VILLAGE, MASTER}}, {Cmd::BAG, "1 Găng da"}},
     {3,
-     {{Act::DEFEAT, MEADOW, JELLY, 3}, {Act::SPEND}, {Act::TALK, VILLAGE, MASTER}},
+     {{Act::DEFEAT, MEADOW, JELLY, 3}, {Act::SPEND}, {Act::TALK, VILLAGE, FERRYMAN}},
      {Cmd::PLAYER_UP_EXP, "2.000 sức mạnh"}},
-    {4, {{Act::ENTER, STATION}, {Act::TALK, STATION, PILOT}}, {Cmd::PLAYER_UP_EXP, "3.000 sức mạnh"}},
+    {4, {{Act::PUT_ON}, {Act::ENTER, STATION}, {Act::TALK, STATION, PILOT}}, {Cmd::PLAYER_UP_EXP, "3.000 sức mạnh"}},
     {5, {{Act::DEFEAT, WILDS, BEE, 4}}, {Cmd::ME_CHANGE_COIN, "10.000 vàng"}},
-    {6, {{Act::DEFEAT, MEADOW, JELLY, 5}, {Act::TALK, VILLAGE, MERCHANT}}, {Cmd::BAG, "5 Đậu thần"}},
+    {6, {{Act::DEFEAT, MEADOW, JELLY, 5}, {Act::TALK, VILLAGE, MASTER}}, {Cmd::BAG, "5 Đậu thần"}},
     {7, {{Act::PICK, MEADOW, -1, 4}, {Act::TALK, HOME, GRANDFATHER}}, {Cmd::PLAYER_UP_EXP, "5.000 sức mạnh"}},
     {8, {{Act::DEFEAT, WILDS, SNAIL, 6}}, {Cmd::ME_CHANGE_COIN, "20.000 vàng"}},
-    {9, {{Act::TALK, VILLAGE, FERRYMAN}}, {Cmd::PLAYER_UP_EXP, "8.000 sức mạnh"}},
+    {9, {{Act::TALK, VILLAGE, FAIR_KEEPER}}, {Cmd::PLAYER_UP_EXP, "8.000 sức mạnh"}},
     {10,
      {{Act::ENTER, HOME}, {Act::TALK, HOME, TREE}, {Act::TALK, HOME, GRANDFATHER}},
      {Cmd::ME_CHANGE_COIN, "30.000 vàng"}},
@@ -120,6 +122,9 @@ protected:
     }
 
     void talkTo(int npc) {
+        // Some NPCs are hidden from a character on an early task.
+        EXPECT_TRUE(GameScr::gI().vNpc.find([npc](const Npc& shown) { return shown.template_->npcTemplateId == npc; }))
+            << "NPC " << npc << " is not to be seen";
         if (npc == TREE)
             Service::gI().magicTree(1);
         else
@@ -172,6 +177,11 @@ protected:
         FAIL() << "no dewdrop fell";
     }
 
+    int slotOf(int kind) {
+        const auto& bag = world.player().bag;
+        return std::ranges::find_if(bag, [kind](const auto& slot) { return slot && slot->kind == kind; }) - bag.begin();
+    }
+
     void perform(const Deed& deed) {
         goTo(deed.act == Act::ENTER ? -1 : deed.map);
         switch (deed.act) {
@@ -185,8 +195,11 @@ protected:
             return defeatOne(deed.what);
         case Act::PICK:
             return pickOne();
+        case Act::TAKE:
+            Service::gI().getItem(Panel::BOX_BAG, 0);
+            return settle();
         case Act::PUT_ON:
-            Service::gI().getItem(Panel::BOX_BODY, 0);
+            Service::gI().getItem(Panel::BAG_BODY, slotOf(sandbox::item::GLOVES));
             return settle();
         case Act::SPEND:
             Service::gI().upPotential(0, 1);
@@ -262,12 +275,13 @@ TEST_F(Tasks, AnNpcElsewhereOrAnotherPlayersKillFinishesNothing) {
     // Grandfather stands at home, not here.
     Service::gI().chat("task 0");
     settle();
-    for (int step = 0; step < 2; ++step)
-        walkTo(step == 0 ? 150 : DOOR_X);
+    walkTo(150);
+    walkTo(DOOR_X);
     ASSERT_EQ(task().index, 2);
     sandbox::moveToMap(world.server, player, VILLAGE);
     settle();
-    talkTo(GRANDFATHER);
+    Service::gI().openMenu(GRANDFATHER);
+    settle();
     EXPECT_EQ(task().index, 2);
 }
 

@@ -2,6 +2,7 @@
 #include "sandbox/world/Tasks.h"
 #include "client/frame/GameCanvas.h"
 #include "client/net/Service.h"
+#include "client/ui/ChatPopup.h"
 #include "client/ui/Menu.h"
 #include "client/ui/panel/Panel.h"
 #include "client/world/character/Task.h"
@@ -250,6 +251,10 @@ TEST_F(Tasks, ANoviceBeginsAtHomeAndTheStepsMoveOn) {
     settle();
     EXPECT_EQ(world.player().place.map, HOME);
     EXPECT_EQ(task().taskId, 0);
+    // The guide says what to do first.
+    const Ref<ChatPopup> talk = ChatPopup::shared().currChatPopup;
+    ASSERT_TRUE(talk);
+    EXPECT_THAT(talk->says, Contains(testing::HasSubstr("Đi về phía cửa")));
     walkTo(150);
     EXPECT_EQ(task().index, 1);
 }

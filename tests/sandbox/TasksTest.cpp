@@ -3,7 +3,9 @@
 #include "client/frame/GameCanvas.h"
 #include "client/net/Service.h"
 #include "client/ui/ChatPopup.h"
+#include "client/ui/Command.h"
 #include "client/ui/Menu.h"
+#include "client/ui/PopUp.h"
 #include "client/ui/panel/Panel.h"
 #include "client/world/character/Task.h"
 #include "client/world/data/ItemTemplate.h"
@@ -257,6 +259,19 @@ TEST_F(Tasks, ANoviceBeginsAtHomeAndTheStepsMoveOn) {
     EXPECT_THAT(talk->says, Contains(testing::HasSubstr("Đi về phía cửa")));
     walkTo(150);
     EXPECT_EQ(task().index, 1);
+}
+
+TEST_F(Tasks, TheDoorsSignTakesTheCharacterToTheClosedDoorAndNoFurther) {
+    enterAsNewPlayer();
+    walkTo(150);
+    ASSERT_EQ(task().index, 1);
+    ChatPopup::shared().currChatPopup = nullptr;
+    server.clear();
+    PopUp::shared().vPopups.elementAt(0)->command->performAction();
+    stepUnpainted(200);
+    EXPECT_EQ(task().index, 2);
+    EXPECT_FALSE(me().currentMovePoint);
+    EXPECT_LT(server.received(Cmd::PLAYER_MOVE).size(), 5u);
 }
 
 TEST_F(Tasks, AnNpcElsewhereOrAnotherPlayersKillFinishesNothing) {

@@ -74,6 +74,8 @@ struct ItemKind {
         RADAR = 4,
         DISGUISE = 5,
         BEAN = 6,
+        /// Wanted by a task, and taken back when it is done.
+        TASK = 8,
         GOLD = 9,
         GEM = 10,
         BACKPACK = 11,

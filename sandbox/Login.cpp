@@ -7,6 +7,7 @@
 #include "sandbox/world/Items.h"
 #include "sandbox/world/Maps.h"
 #include "sandbox/world/Presence.h"
+#include "sandbox/world/Tasks.h"
 
 #include <algorithm>
 
@@ -33,13 +34,16 @@ Packet refusal(std::string_view reason) {
     return Packet(Cmd::DIALOG_MESSAGE).utf(reason);
 }
 
-Player& addCharacter(Server& server, Account& account, std::string name, int race, int head) {
+/// A player's new character begins at the first task; those of the shown cases are further on.
+Player& addCharacter(Server& server, Account& account, std::string name, int race, int head, bool isNew) {
     Player& player = server.addPlayer(std::move(name));
     player.race = race;
     player.look = BARE_LOOKS[race];
     player.look.head = head;
     player.place = {VILLAGES[race], 0};
     player.at = START_POINT;
+    if (isNew)
+        beginFirstTask(server, player);
     server.characterCreated(player);
     account.characters.push_back(&player);
     return player;
@@ -53,13 +57,13 @@ bool showDemoCase(Server& server, Session& session, Account& account, const std:
         constexpr FixedTable NAMES{"MâyTrắng", "SóngXanh", "LửaHồng"};
         const int count = name == "two" ? 2 : RACE_COUNT;
         for (int race = 0; race < count; ++race) {
-            Player& player = addCharacter(server, account, NAMES[race], race, FIRST_HEADS[race]);
+            Player& player = addCharacter(server, account, NAMES[race], race, FIRST_HEADS[race], false);
             player.power *= race + 1;
             foundClanWithMembers(server, player);
         }
     }
     if (name == "novice")
-        addCharacter(server, account, "TânBinh", 0, FIRST_HEADS[0]).taskId = 0;
+        addCharacter(server, account, "TânBinh", 0, FIRST_HEADS[0], true);
 
     const std::map<std::string, Packet> detours{
         {"queue", Packet(Cmd::LOGIN_DE).i16(5)},
@@ -161,7 +165,7 @@ void onCreateCharacter(Server& server, Session& session, Reader& reader) {
         return;
     if (std::ranges::find(server.players(), name, &Player::name) != server.players().end())
         return session.send(refusal("Tên này đã có người dùng"));
-    enterGame(server, session, addCharacter(server, *session.account, name, race, head));
+    enterGame(server, session, addCharacter(server, *session.account, name, race, head, true));
 }
 
 void ping(Server& server) {

@@ -84,6 +84,19 @@ public:
     Event<Player&> enteredPlace;
     Event<Player&> leftPlace;
 
+    // What a character does, as far as the server sees it
+
+    /// Its client told where it walks.
+    Event<Player&> walked;
+    /// It asked an NPC for its menu; the NPC may stand on another map.
+    Event<Player&, int> askedNpc;
+    /// Its blow defeated a monster of that kind, which stood at that point of the killer's place.
+    Event<Player&, int, Point> defeatedMonster;
+    Event<Player&, const Item&> pickedUp;
+    Event<Player&, const Item&> putOn;
+    Event<Player&, const Item&> tookFromBox;
+    Event<Player&> spentPotential;
+
     int64_t now() const { return now_; }
     /// From `low` to `high`, both included. The sequence is the same in every run.
     int random(int low, int high);

@@ -83,14 +83,16 @@ bool raise(Player& who, int stat, int steps) {
     return true;
 }
 
-void onPotential(bool isForPet, Player& player, Reader& reader) {
+void onPotential(Server& server, bool isForPet, Player& player, Reader& reader) {
     const int stat = reader.readByte();
-    if (!raise(isForPet ? petOf(player, 0) : player, stat, reader.readShort()))
+    const bool isRaised = raise(isForPet ? petOf(player, 0) : player, stat, reader.readShort());
+    if (!isRaised)
         player.tell("Bạn không đủ tiềm năng");
     if (isForPet)
-        sendPet(player, 0);
-    else
-        player.send(pointsPacket(player));
+        return sendPet(player, 0);
+    player.send(pointsPacket(player));
+    if (isRaised)
+        server.spentPotential(player);
 }
 
 void sendIntrinsic(Player& player) {
@@ -157,8 +159,8 @@ void nameTheTeacher(Catalog& catalog) {
 } // namespace
 
 void installGrowth(Server& server) {
-    server.on({Cmd::SUB_COMMAND, Cmd::POTENTIAL_UP}, std::bind_front(onPotential, false));
-    server.on({Cmd::SUB_COMMAND, Cmd::PET_POTENTIAL_UP}, std::bind_front(onPotential, true));
+    server.on({Cmd::SUB_COMMAND, Cmd::POTENTIAL_UP}, std::bind_front(onPotential, std::ref(server), false));
+    server.on({Cmd::SUB_COMMAND, Cmd::PET_POTENTIAL_UP}, std::bind_front(onPotential, std::ref(server), true));
     server.on(Cmd::ARCHIVEMENT, claim);
     server.enteredGame.listen(sendIntrinsic);
 

@@ -34,12 +34,16 @@ void pack(const Catalog& catalog, Player& player) {
     player.box[22] = Item{item::GLOVES, 1, {{DAMAGE, 8}, {NO_TRADE}}};
 }
 
-void transfer(Server& server, Player& player, Slots& from, int index, Slots& to) {
+/// False when there was nothing to move, or no room for it.
+bool transfer(Server& server, Player& player, Slots& from, int index, Slots& to) {
     const auto item = from.valueOr(index);
-    if (item && store(to, *item, server.catalog))
+    if (item && store(to, *item, server.catalog)) {
         from[index].reset();
-    else if (item)
+        return true;
+    }
+    if (item)
         player.tell("Không còn chỗ trống");
+    return false;
 }
 
 /// The other members who have the same clan box open see what has changed in it.
@@ -59,6 +63,8 @@ void putOn(Server& server, Player& player, Slots& from, int index, Slots& worn) 
     if (kind.type > ItemKind::DISGUISE || (kind.race != ANY_RACE && kind.race != player.race))
         return player.tell("Không thể mặc vật phẩm này");
     std::swap(from[index], worn[kind.type]);
+    if (&worn == &player.worn)
+        server.putOn(player, *worn[kind.type]);
 }
 
 void onMove(Server& server, Player& player, Reader& reader) {
@@ -67,7 +73,9 @@ void onMove(Server& server, Player& player, Reader& reader) {
     const int pet = move >= BAG_PET2 ? 1 : 0;
     switch (move) {
     case BOX_BAG:
-        transfer(server, player, player.openBox(), index, player.bag);
+        if (const auto item = player.openBox().valueOr(index);
+            transfer(server, player, player.openBox(), index, player.bag))
+            server.tookFromBox(player, *item);
         break;
     case BAG_BOX:
         transfer(server, player, player.bag, index, player.openBox());

@@ -16,6 +16,7 @@ constexpr int TREE_X = 480;
 
 enum TreeAction { STATE = 0, MENU = 1, HARVEST = 2 };
 constexpr int ASK_FOR_MENU = 1;
+constexpr int OPEN_OWN_BOX = 1;
 
 constexpr int BEAN_SECONDS = 15;
 constexpr int UPGRADE_SECONDS = 20;
@@ -90,10 +91,10 @@ void addTree(Server& server) {
             menu.rows[row].choose(player);
     });
     server.on(Cmd::MAGIC_TREE, [&server, sendMenu](Player& player, Reader& reader) {
-        if (reader.readByte() == ASK_FOR_MENU)
-            sendMenu(player);
-        else
-            sendTree(server, player);
+        if (reader.readByte() != ASK_FOR_MENU)
+            return sendTree(server, player);
+        server.askedNpc(player, TREE);
+        sendMenu(player);
     });
 }
 
@@ -137,8 +138,15 @@ void installHome(Server& server) {
     const auto answerGreeting = [](Player& player) {
         player.send(Packet(Cmd::NPC_CHAT).i16(GRANDFATHER).utf("Ừ, đi cẩn thận nhé!"));
     };
+    // He keeps the chest at home, where there is no merchant.
+    const auto openBox = [](Player& player) {
+        player.clanBox = nullptr;
+        player.send(boxPacket(player));
+        player.send(Packet(Cmd::BOX, OPEN_OWN_BOX).flag(false));
+    };
     addNpc(server, GRANDFATHER, {"Ông Bảy", {49, 50, 51}}, "Cháu về rồi à? Nhớ hái đậu trước khi đi nhé.").rows = {
         {"Nghỉ ngơi", rest},
+        {"Rương đồ", openBox},
         {"Chào ông", answerGreeting},
     };
     for (const int home : HOMES) {

@@ -52,6 +52,7 @@ void onPick(Server& server, Player& player, Reader& reader) {
     items.erase(lying);
     player.send(picked);
     server.sendAround(player, Packet(Cmd::ITEMMAP_PLAYERPICK).i16(id).i32(player.id));
+    server.pickedUp(player, found);
 }
 
 } // namespace

@@ -108,6 +108,7 @@ void kill(Server& server, Player& killer, Monster& monster, int damage, bool isC
     killer.power += gain;
     killer.potential += gain;
     killer.send(Packet(Cmd::PLAYER_UP_EXP).i8(POWER_AND_POTENTIAL).i32(gain));
+    server.defeatedMonster(killer, monster.kind, monster.home);
 
     monster.enemy = -1;
     server.after(monster.isBoss ? BOSS_REVIVAL_MILLIS : REVIVAL_MILLIS, [&server, &monster, place] {

@@ -4,6 +4,8 @@
 #include "sandbox/world/Maps.h"
 #include "sandbox/world/Presence.h"
 
+#include <algorithm>
+
 namespace sandbox {
 namespace {
 
@@ -31,6 +33,7 @@ struct OpenMenu {
 void onTap(Server& server, Player& player, Reader& reader) {
     const int npc = reader.readShort();
     const auto& npcs = server.state<Npcs>();
+    server.askedNpc(player, npc);
     if (npcs.answers.contains(npc))
         npcs.answers.at(npc)(player);
     else if (npcs.firstMenus.contains(npc))
@@ -147,6 +150,11 @@ int homeOf(Server& server, int npc) {
             return map;
     }
     return -1;
+}
+
+bool standsOn(Server& server, int npc, int map) {
+    const auto [first, last] = server.state<Npcs>().spotsByMap.equal_range(map);
+    return std::any_of(first, last, [npc](const auto& entry) { return entry.second.npc == npc; });
 }
 
 void offer(Server& server, Player& player, int npc, Menu menu) {

@@ -33,6 +33,7 @@ void answerChatWord(Server& server, std::string word, int npc);
 void placeNpc(Server& server, int npc, int map, int x);
 /// The first map on which the NPC stands, or -1 where it stands nowhere.
 int homeOf(Server& server, int npc);
+bool standsOn(Server& server, int npc, int map);
 
 /// Opens a menu; the player's next choice at this NPC is one of its rows.
 void offer(Server& server, Player& player, int npc, Menu menu);

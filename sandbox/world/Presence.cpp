@@ -39,6 +39,7 @@ void onMove(Server& server, Player& player, Reader& reader) {
         payForFlight(player);
     const int x = reader.readShort();
     walkTo(server, player, {x, reader.available() > 0 ? reader.readShort() : player.at.y});
+    server.walked(player);
 }
 
 void onZoneChange(Server& server, Player& player, Reader& reader) {

@@ -1,38 +1,402 @@
 #include "sandbox/world/Tasks.h"
 
+#include "sandbox/belongings/Growth.h"
+#include "sandbox/belongings/Inventory.h"
+#include "sandbox/world/Chat.h"
+#include "sandbox/world/Items.h"
+#include "sandbox/world/Loot.h"
 #include "sandbox/world/Maps.h"
+#include "sandbox/world/Npcs.h"
+#include "sandbox/world/Presence.h"
+
+#include <algorithm>
 
 namespace sandbox {
 namespace {
 
 constexpr int NOBODY = -1;
 constexpr int NO_COUNT = -1;
+constexpr int POWER_AND_POTENTIAL = 2;
+/// The client points its hand at a task item of this template lying on the ground for its owner.
+constexpr int DEWDROP = 73;
+/// The map of a step that may be done anywhere.
+constexpr int ANYWHERE = -1;
 
-struct Step {
-    std::string_view name;
-    int npc;
-    int map;
-    int count;
+constexpr int GRANDFATHER = 1;
+constexpr int TREE = 4;
+constexpr int FIRST_PILOT = 10;
+constexpr int FERRYMAN = 30;
+constexpr int FAIR_KEEPER = 19;
+enum MonsterKind { BEETLE = 1, JELLY = 2, SNAIL = 3, BEE = 4 };
+
+/// Where a new character wakes up: across the house from its door.
+constexpr int WAKING_X = 780;
+/// Left of the door is where the hand points first; inside it is where the sign takes one.
+constexpr int DOOR_APPROACH_X = 192;
+
+enum class Act {
+    /// Walk to `spot`: `x` at most `spot.x`, or within the door's width of it when `isAtDoor`.
+    WALK,
+    ENTER,
+    TALK,
+    DEFEAT,
+    PICK,
+    PUT_ON,
+    TAKE_FROM_BOX,
+    SPEND_POTENTIAL,
 };
 
-Packet taskPacket(const Player& player) {
-    const int village = VILLAGES[player.race];
-    const Step steps[] = {
-        {"Ra khỏi làng", NOBODY, village + 1, NO_COUNT},
-        {"Hạ quái vật", NOBODY, village + 1, 10},
-        {"Gặp phi công", 10 + player.race, STATIONS[player.race], NO_COUNT},
+struct Step {
+    std::string name;
+    Act act;
+    int map = -1;
+    int npc = NOBODY;
+    /// The monster kind that counts.
+    int kind = -1;
+    int count = NO_COUNT;
+    /// Said by the guide when it begins with "#", else shown as a notice.
+    std::string content;
+    bool isAtDoor = false;
+    int spotX = 0;
+};
+
+struct Reward {
+    int64_t power = 0;
+    int64_t gold = 0;
+    std::optional<Item> item;
+};
+
+struct Task {
+    std::string name;
+    std::string detail;
+    Table<Step> steps;
+    Reward reward;
+};
+
+struct TaskDue {
+    bool isDue = false;
+};
+
+struct Progress {
+    int step = 0;
+    int count = 0;
+};
+
+/// In thousands, as the client writes money: "12.000".
+std::string grouped(int64_t number) {
+    std::string digits = text::concat(number);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(at, ".");
+    return digits;
+}
+
+std::string monsterName(const Server& server, int kind) {
+    return server.catalog.monsters.at(kind).name;
+}
+
+std::string npcName(const Server& server, int npc) {
+    return server.catalog.npcs.at(npc).name;
+}
+
+std::string mapName(const Server& server, int map) {
+    return server.catalog.mapNames.at(map);
+}
+
+Step talk(const Server& server, int npc, int map, std::string content = "") {
+    return {.name = "Gặp " + npcName(server, npc), .act = Act::TALK, .map = map, .npc = npc, .content = content};
+}
+
+Step enter(const Server& server, int map, std::string content = "") {
+    return {.name = "Tới " + mapName(server, map), .act = Act::ENTER, .map = map, .content = content};
+}
+
+Step defeat(const Server& server, int kind, int count, int map, std::string content = "") {
+    return {.name = text::concat("Hạ ", monsterName(server, kind)),
+            .act = Act::DEFEAT,
+            .map = map,
+            .kind = kind,
+            .count = count,
+            .content = content};
+}
+
+Step gather(int count, int map, std::string content = "") {
+    return {.name = "Nhặt Giọt sương", .act = Act::PICK, .map = map, .count = count, .content = content};
+}
+
+/// The first tasks follow the client's guide, which points its hand at what finishes each step; where it points at
+/// something only the client sees, the step ends with the next act that the server sees.
+Table<Task> firstTasks(const Server& server, int race) {
+    const int home = HOMES[race];
+    const int village = VILLAGES[race];
+    const int meadow = village + 1;
+    const int wilds = village + 2;
+    return {
+        {"Ngày đầu tiên",
+         "Làm quen với ngôi nhà, ông Bảy và cây đậu thần.",
+         {
+             {.name = "Đi về phía cửa",
+              .act = Act::WALK,
+              .map = home,
+              .content = "#Dậy rồi à? Đi về phía cửa nhà, chỗ bàn tay chỉ nhé.",
+              .spotX = DOOR_APPROACH_X},
+             {.name = "Chạm vào biển cửa",
+              .act = Act::WALK,
+              .map = home,
+              .content = "#Chạm vào biển trên cửa để bước tới đó.",
+              .isAtDoor = true},
+             talk(server, GRANDFATHER, home, "#Khoan đã, ông Bảy muốn nói chuyện với cháu."),
+             {.name = "Lấy đồ trong rương",
+              .act = Act::TAKE_FROM_BOX,
+              .map = ANYWHERE,
+              .npc = GRANDFATHER,
+              .content = "#Ông giữ rương đồ của cháu. Chọn Rương đồ, chạm vào món đồ rồi lấy nó ra."},
+             {.name = "Chạm vào cây đậu thần",
+              .act = Act::TALK,
+              .map = home,
+              .npc = TREE,
+              .content = "#Đóng rương lại, rồi chạm vào cây đậu thần."},
+             talk(server, GRANDFATHER, home, "#Cháu giỏi lắm. Lại chào ông một tiếng rồi đi nhé."),
+         },
+         {.power = 500}},
+        {"Luyện tập",
+         "Ra khỏi nhà, qua làng tới " + mapName(server, meadow) + " luyện tập với quái vật.",
+         {
+             defeat(server, BEETLE, 5, meadow, "#Ra khỏi nhà, qua làng sang " + mapName(server, meadow) + " nhé."),
+             enter(server, wilds, "#Giỏi lắm! Giờ hãy đi tiếp sang bản đồ bên cạnh."),
+         },
+         {.gold = 5'000}},
+        {"Giọt sương",
+         "Quái vật ở " + mapName(server, wilds) + " giữ những giọt sương quý. Mang về cho thầy ở làng.",
+         {
+             gather(3, wilds, "#Mở bản đồ xem nơi làm nhiệm vụ, rồi hạ quái vật để nhặt Giọt sương."),
+             talk(server, MASTER, village, "#Đủ rồi! Mang Giọt sương về cho thầy ở làng."),
+         },
+         {.item = Item{item::GLOVES, 1, {{option::DAMAGE, 10}}}}},
+        {"Mạnh hơn nữa",
+         "Hạ quái vật, cộng tiềm năng vào chỉ số rồi kể cho người lái đò nghe.",
+         {
+             defeat(server, JELLY, 3, meadow, "#Hạ vài con Thạch Mầm ở " + mapName(server, meadow) + " nào."),
+             {.name = "Cộng điểm tiềm năng",
+              .act = Act::SPEND_POTENTIAL,
+              .map = ANYWHERE,
+              .content = "#Mở bảng nhân vật và cộng tiềm năng vào một chỉ số."},
+             talk(server, FERRYMAN, village, "#Giờ hãy kể cho người lái đò ở làng nghe."),
+         },
+         {.power = 2'000}},
     };
-    Packet packet = Packet(Cmd::TASK_GET).i16(player.taskId).i8(0);
-    packet.utf("Khám phá vùng đất mới").utf("Hãy ra khỏi làng, luyện tập với quái vật rồi tìm đến bến tàu.");
-    packet.list8(steps, [](Packet& out, const Step& step) { out.utf(step.name).i8(step.npc).i16(step.map).utf(""); });
-    return packet.i16(0).each(steps, [](Packet& out, const Step& step) { out.i16(step.count); });
+}
+
+/// Later tasks, each of the same kinds of step, carry a character on to the end of the chain.
+Table<Task> laterTasks(const Server& server, int race) {
+    const int home = HOMES[race];
+    const int village = VILLAGES[race];
+    const int meadow = village + 1;
+    const int wilds = village + 2;
+    const int station = STATIONS[race];
+    const int pilot = FIRST_PILOT + race;
+    return {
+        {"Bến tàu",
+         "Đeo găng vào, rồi tìm tới bến tàu và chào phi công.",
+         {{.name = "Đeo Găng da",
+           .act = Act::PUT_ON,
+           .map = ANYWHERE,
+           .content = "Mở hành trang, chạm vào Găng da rồi chọn Mặc"},
+          enter(server, station, "Bến tàu nằm sau những bản đồ bên phải làng"),
+          talk(server, pilot, station)},
+         {.power = 3'000}},
+        {"Ong Bông",
+         "Ong Bông bay khắp " + mapName(server, wilds) + ".",
+         {defeat(server, BEE, 4, wilds)},
+         {.gold = 10'000}},
+        {"Thạch Mầm",
+         "Thạch Mầm nhảy nhót ở " + mapName(server, meadow) + ", báo cho thầy khi xong.",
+         {defeat(server, JELLY, 5, meadow), talk(server, MASTER, village)},
+         {.item = Item{item::BEAN, 5, {{option::RECOVERY, 100}}}}},
+        {"Sương đêm",
+         "Ông Bảy cần thêm Giọt sương cho cây đậu thần.",
+         {gather(4, meadow), talk(server, GRANDFATHER, home)},
+         {.power = 5'000}},
+        {"Sên Đèn", "Sên Đèn bò chậm nhưng rất lì.", {defeat(server, SNAIL, 6, wilds)}, {.gold = 20'000}},
+        {"Hội chợ", "Hội chợ ở cuối làng có nhiều trò vui.", {talk(server, FAIR_KEEPER, village)}, {.power = 8'000}},
+        {"Về thăm nhà",
+         "Về nhà thăm ông Bảy và cây đậu thần.",
+         {enter(server, home), talk(server, TREE, home), talk(server, GRANDFATHER, home)},
+         {.gold = 30'000}},
+        {"Bọ Sỏi",
+         "Bọ Sỏi lại kéo về " + mapName(server, meadow) + ".",
+         {defeat(server, BEETLE, 8, meadow)},
+         {.power = 12'000}},
+        {"Sương sớm",
+         "Thầy muốn xem Giọt sương ở " + mapName(server, wilds) + ".",
+         {gather(5, wilds), talk(server, MASTER, village)},
+         {.item = Item{item::SHOES, 1, {{option::MP, 60}}}}},
+    };
+}
+
+Table<Task> chainOf(const Server& server, int race) {
+    Table<Task> chain = firstTasks(server, race);
+    for (Task& task : laterTasks(server, race))
+        chain.push_back(std::move(task));
+    return chain;
+}
+
+/// What a character is given after the last task.
+Task noMoreTasks() {
+    return {"Đã xong mọi nhiệm vụ", "Hiện không còn nhiệm vụ nào nữa. Hãy quay lại sau nhé.", {}, {}};
+}
+
+Task taskOf(const Server& server, const Player& player) {
+    const Table<Task> chain = chainOf(server, player.race);
+    return chain.has(player.taskId) ? chain[player.taskId] : noMoreTasks();
+}
+
+Packet taskPacket(const Server& server, Player& player) {
+    const Task task = taskOf(server, player);
+    const Progress& progress = player.state<Progress>();
+    Packet packet = Packet(Cmd::TASK_GET).i16(player.taskId).i8(progress.step).utf(task.name).utf(task.detail);
+    packet.list8(task.steps, [](Packet& out, const Step& step) {
+        out.utf(step.name).i8(step.npc).i16(step.map).utf(step.content);
+    });
+    return packet.i16(progress.count).each(task.steps, [](Packet& out, const Step& step) { out.i16(step.count); });
+}
+
+/// Task items go back once their task is done.
+void takeTaskItems(const Server& server, Player& player) {
+    bool isTaken = false;
+    for (auto& slot : player.bag) {
+        if (slot && server.catalog.items.at(slot->kind).type == ItemKind::TASK)
+            isTaken = std::exchange(slot, std::nullopt).has_value();
+    }
+    if (isTaken)
+        player.send(bagPacket(player));
+}
+
+std::string pay(Server& server, Player& player, const Reward& reward) {
+    std::string names;
+    if (reward.power > 0) {
+        player.power += reward.power;
+        player.potential += reward.power;
+        player.send(Packet(Cmd::PLAYER_UP_EXP).i8(POWER_AND_POTENTIAL).i32(reward.power));
+        names = text::concat(grouped(reward.power), " sức mạnh và tiềm năng");
+    }
+    if (reward.gold > 0) {
+        player.gold += reward.gold;
+        player.send(Packet(Cmd::ME_CHANGE_COIN).i32(reward.gold));
+        names = text::concat(grouped(reward.gold), " vàng");
+    }
+    if (reward.item && give(server, player, *reward.item))
+        names = text::concat(reward.item->quantity, " ", server.catalog.items.at(reward.item->kind).name);
+    return names;
+}
+
+void finishTask(Server& server, Player& player) {
+    const Task done = taskOf(server, player);
+    takeTaskItems(server, player);
+    const std::string reward = pay(server, player, done.reward);
+    player.tell(text::concat("Hoàn thành nhiệm vụ ", done.name, ". Phần thưởng: ", reward));
+    ++player.taskId;
+    player.state<Progress>() = {};
+    player.send(taskPacket(server, player));
+}
+
+void finishStep(Server& server, Player& player) {
+    Progress& progress = player.state<Progress>();
+    if (progress.step + 1 >= taskOf(server, player).steps.size())
+        return finishTask(server, player);
+    ++progress.step;
+    progress.count = 0;
+    player.send(Packet(Cmd::TASK_NEXT));
+}
+
+/// The step under way, when it is one of that act and the player is where it is done.
+std::optional<Step> stepUnderway(Server& server, Player& player, Act act) {
+    const Task task = taskOf(server, player);
+    const int index = player.state<Progress>().step;
+    if (!task.steps.has(index))
+        return std::nullopt;
+    const Step& step = task.steps[index];
+    if (step.act != act || (step.map != ANYWHERE && step.map != player.place.map))
+        return std::nullopt;
+    return step;
+}
+
+/// One more of a counted step; the hint points where more are to be had.
+void countOne(Server& server, Player& player, const Step& step, int quantity, Point hint) {
+    Progress& progress = player.state<Progress>();
+    progress.count = std::min(progress.count + quantity, step.count);
+    player.send(Packet(Cmd::TASK_UPDATE).i16(progress.count).point(hint));
+    if (progress.count >= step.count)
+        finishStep(server, player);
+}
+
+void onWalked(Server& server, Player& player) {
+    const auto step = stepUnderway(server, player, Act::WALK);
+    if (!step)
+        return;
+    const auto& exits = mapOf(server, player.place.map).exits;
+    const bool isThere =
+        step->isAtDoor ? !exits.empty() && exits[0].area.grown(0).contains(player.at) : player.at.x <= step->spotX;
+    if (isThere)
+        finishStep(server, player);
+}
+
+void onDefeated(Server& server, Player& killer, int kind, Point at) {
+    if (const auto step = stepUnderway(server, killer, Act::DEFEAT); step && step->kind == kind)
+        return countOne(server, killer, *step, 1, at);
+    if (stepUnderway(server, killer, Act::PICK)) {
+        // A dewdrop lies where the monster fell, for the killer alone to pick.
+        const Point spot = mapOf(server, killer.place.map).terrain.groundAt(at.x + 12);
+        const GroundItem drop = layDown(server, killer.place, {DEWDROP}, spot, killer.id);
+        killer.send(Packet(Cmd::ITEMMAP_ADD).i16(drop.id).i16(DEWDROP).point(drop.at).i32(killer.id));
+    }
+}
+
+void onAskedNpc(Server& server, Player& player, int npc) {
+    const auto step = stepUnderway(server, player, Act::TALK);
+    if (step && step->npc == npc && standsOn(server, npc, player.place.map))
+        finishStep(server, player);
+}
+
+void onPicked(Server& server, Player& player, const Item& found) {
+    const auto step = stepUnderway(server, player, Act::PICK);
+    if (found.kind == DEWDROP && step)
+        countOne(server, player, *step, found.quantity, player.at);
+}
+
+void installActs(Server& server) {
+    server.walked.listen(std::bind_front(onWalked, std::ref(server)));
+    // The task comes once the map is on screen, where the guide can say its first words.
+    server.enteredGame.listen([](Player& player) { player.state<TaskDue>().isDue = true; });
+    server.enteredPlace.listen([&server](Player& player) {
+        if (std::exchange(player.state<TaskDue>().isDue, false))
+            player.send(taskPacket(server, player));
+        if (stepUnderway(server, player, Act::ENTER))
+            finishStep(server, player);
+    });
+    server.askedNpc.listen(std::bind_front(onAskedNpc, std::ref(server)));
+    server.defeatedMonster.listen(std::bind_front(onDefeated, std::ref(server)));
+    server.pickedUp.listen(std::bind_front(onPicked, std::ref(server)));
+    server.putOn.listen([&server](Player& player, const Item&) {
+        if (stepUnderway(server, player, Act::PUT_ON))
+            finishStep(server, player);
+    });
+    server.tookFromBox.listen([&server](Player& player, const Item&) {
+        if (stepUnderway(server, player, Act::TAKE_FROM_BOX))
+            finishStep(server, player);
+    });
+    server.spentPotential.listen([&server](Player& player) {
+        if (stepUnderway(server, player, Act::SPEND_POTENTIAL))
+            finishStep(server, player);
+    });
 }
 
 } // namespace
 
 void installTasks(Server& server) {
+    server.catalog.items[DEWDROP] = {
+        "Giọt sương", "Vật phẩm nhiệm vụ", ItemKind::TASK, server.art.icon("dewdrop"), -1, true,
+    };
     server.enteredGame.listen([](Player& player) {
-        player.send(taskPacket(player));
         player.send(Packet(Cmd::MAXSTAMINA).i16(1000));
         player.send(Packet(Cmd::STAMINA).i16(1000));
     });
@@ -42,6 +406,31 @@ void installTasks(Server& server) {
             packet.utf(text::concat("Lữ khách cấp ", level));
         player.send(packet);
     });
+    installActs(server);
+    onChatWord(server, {"task", text::concat("0 - ", NO_MORE_TASKS), "bắt đầu lại từ nhiệm vụ số đó"},
+               [&server](Player& player, const std::string& argument) {
+                   const auto id = numberIn(argument, 0, NO_MORE_TASKS);
+                   if (!id)
+                       return explainWord(server, player, "task");
+                   startTask(server, player, *id);
+               });
+}
+
+void beginFirstTask(Server& server, Player& player) {
+    player.taskId = 0;
+    player.state<Progress>() = {};
+    player.place = {HOMES[player.race], 0};
+    player.at = mapOf(server, player.place.map).terrain.groundAt(WAKING_X);
+}
+
+void startTask(Server& server, Player& player, int taskId) {
+    takeTaskItems(server, player);
+    player.taskId = taskId;
+    player.state<Progress>() = {};
+    player.send(taskPacket(server, player));
+    // The first task is done at home, which its steps do not let one leave.
+    if (taskId == 0)
+        moveTo(server, player, {HOMES[player.race], 0}, mapOf(server, HOMES[player.race]).terrain.groundAt(WAKING_X));
 }
 
 } // namespace sandbox

@@ -102,6 +102,15 @@ class Play:
         self.desktop.type(line)
         wait_for("the line to go", lambda: not self.shows(CHAT_BAR, field), lambda: self.desktop.key("Return"))
 
+    def leave_the_first_task(self, name):
+        """A new character wakes up at home on its first task, which hides the controls and opens with the guide's
+        words: Return closes them, and the chat words start the task after the last one and go to the village."""
+        keys = lambda: (self.desktop.key("Return"), self.desktop.key("r"))
+        self.see("the chat bar", CHAT_BAR, field, keys)
+        self.desktop.type("task 13")
+        wait_for("the line to go", lambda: not self.shows(CHAT_BAR, field), lambda: self.desktop.key("Return"))
+        self.expect(name, MAP_LOADED, lambda: self.chat("map 0"))
+
     def show_tab(self, index):
         self.desktop.click(TAB_BUTTON)
         self.see("the tab menu", TAB_CELLS[index], dark_blue)
@@ -122,6 +131,7 @@ class Play:
         self.desktop.key("Return")
         self.press("the account's button", PLAY_AS_ACCOUNT)
         self.create_character("MinhAnh")
+        self.leave_the_first_task("MinhAnh")
 
     def walk_fight_and_pick_up(self):
         desktop = self.desktop

@@ -11,6 +11,7 @@
 #include "client/ui/InfoDlg.h"
 #include "client/world/character/Char.h"
 #include "client/world/screen/GameScr.h"
+#include "sandbox/world/Maps.h"
 
 namespace kav {
 
@@ -56,6 +57,11 @@ LocalSandbox::LocalSandbox(Rig& rig) : server(engine::resourceFolderBesideProgra
     rig.beforeStep = [this] { server.update(rig_.clock.tickMillis()); };
     server.failed.listen([this](const std::string& failure) { failures.push_back(failure); });
     server.characterCreated.listen([this](sandbox::Player& player) {
+        if (!beginsAtTheFirstTask) {
+            player.taskId = sandbox::Player{}.taskId;
+            player.place = {sandbox::VILLAGES[player.race], 0};
+            player.at = sandbox::START_POINT;
+        }
         if (prepare_)
             prepare_(player);
     });

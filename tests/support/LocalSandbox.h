@@ -40,6 +40,9 @@ public:
     Requests sentMessages(int tabIndex, int command, int subCommand = NO_SUB_COMMAND) const;
 
     sandbox::Server server;
+    /// A new character begins as a player's does, at the first task in its house. Unless this is set, it begins past
+    /// the first tasks in its village, with all its controls, as most tests want it.
+    bool beginsAtTheFirstTask = false;
     /// Requests and timers that failed in the sandbox.
     std::vector<std::string> failures;
 

@@ -97,6 +97,7 @@ constexpr Saying SAYINGS[] = {
     {"field", Cmd::MAP_INFO},
     {"map 8", Cmd::MAP_INFO},
     {"home", Cmd::MAP_INFO},
+    {"task 3", Cmd::TASK_GET},
     {"die", Cmd::ME_DIE},
 };
 
@@ -115,7 +116,7 @@ TEST_F(ChatWords, AnArgumentThatAWordCannotTakeIsAnsweredWithHowToSayIt) {
     constexpr const char* MISTAKES[] = {
         "map",     "map tám",   "map 165",    "drop một",   "effect 256", "finisher 3", "fuse 2",
         "hat 3",   "mount 6",   "mount x",    "pk 6",       "score 3",    "sky 20",     "weather 17",
-        "weather", "summon go", "summon die", "zerath red", "mai dance",
+        "weather", "summon go", "summon die", "zerath red", "task 99",    "mai dance",
     };
     const int map = world.player().place.map;
     for (const std::string line : MISTAKES) {

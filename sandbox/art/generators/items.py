@@ -47,6 +47,8 @@ ICONS = {
     "stone": path("M4 8L10 3L16 8L14 16H6Z", "sky") + path("M4 8L10 3L10 10Z", "mist") + stroke("M4 8H16", "ink", 0.5),
     "earring": stroke("M10 9V6Q14 5 12 2.5Q9 1 8 4", "amber", 1.6) + path("M10 8Q17 15 10 18Q3 15 10 8Z", "sky"),
     "goldBar": path("M5 6H15L18.5 15H1.5Z", "gold") + path("M5 6H15L16 9H4Z", "lemon"),
+    "dewdrop": path("M10 2Q16 10 15.5 13Q15 18 10 18Q5 18 4.5 13Q4 10 10 2Z", "sky")
+               + stroke("M7.5 12.5Q7.5 9.5 9.5 7.5", "white", 1.4),
 }
 
 

@@ -73,6 +73,7 @@ TEST_F(Npcs, OnlyTheTasksNpcIsMarkedAndTheServerCanHideOne) {
     const auto pilot = place<Npc>(10);
     const auto unknown = place<Npc>(120);
     me().taskMaint->index = 0;
+    me().taskMaint->subNames = {"Gặp phi công"};
     GameScr::gI().tasks = {10};
     for (int i = 0; i < 40; ++i) {
         stepUnpainted(1);

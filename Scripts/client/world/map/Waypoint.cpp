@@ -96,7 +96,9 @@ void Waypoint::enter() {
         GameCanvas::gI().clearKeyHold();
         GameCanvas::gI().clearKeyPressed();
         InfoDlg::gI().showWait();
-    } else {
+    } else if (!contains(me->cx, me->cy)) {
+        // Standing in an exit that is closed to the character is as far as the walk goes: walking on would arrive
+        // again at once, every step.
         walkTo(maxY, makeRef<Command>("", this, ACTION_ENTER));
     }
 }

@@ -1,0 +1,347 @@
+// A new character is led from its first task on, each step done by the act that the task names.
+#include "sandbox/world/Tasks.h"
+#include "client/frame/GameCanvas.h"
+#include "client/net/Service.h"
+#include "client/ui/ChatPopup.h"
+#include "client/ui/Command.h"
+#include "client/ui/Menu.h"
+#include "client/ui/PopUp.h"
+#include "client/ui/panel/Panel.h"
+#include "client/world/character/Task.h"
+#include "client/world/data/ItemTemplate.h"
+#include "client/world/data/NpcTemplate.h"
+#include "client/world/items/ItemMap.h"
+#include "client/world/map/TileMap.h"
+#include "client/world/monsters/Mob.h"
+#include "client/world/monsters/Npc.h"
+#include "client/world/screen/GameScr.h"
+#include "sandbox/world/Chat.h"
+#include "sandbox/world/Items.h"
+#include "sandbox/world/Maps.h"
+#include "sandbox/world/Presence.h"
+#include "support/InGame.h"
+
+namespace kav {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+enum class Act { WALK, ENTER, TALK, DEFEAT, PICK, TAKE, PUT_ON, SPEND };
+
+struct Deed {
+    Act act;
+    /// The map, where the deed is not to enter it: the test takes the player there first. -1: where it is.
+    int map = -1;
+    /// The NPC, the monster kind, or the x to walk to.
+    int what = -1;
+    int count = 1;
+};
+
+struct Reward {
+    int command;
+    /// As the notice names it.
+    const char* named;
+};
+
+struct TaskPlay {
+    int id;
+    std::vector<Deed> deeds;
+    Reward reward;
+};
+
+// For a character of race 0: home 21, village 0, its meadow 1, wilds 2 and station 24.
+constexpr int HOME = 21, VILLAGE = 0, MEADOW = 1, WILDS = 2, STATION = 24;
+constexpr int GRANDFATHER = 1, TREE = 4, MASTER = 5, PILOT = 10, FAIR_KEEPER = 19, FERRYMAN = 30;
+constexpr int BEETLE = 1, JELLY = 2, SNAIL = 3, BEE = 4;
+constexpr int DOOR_X = 240;
+
+const std::vector<TaskPlay> CHAIN{
+    {0,
+     {{Act::WALK, HOME, 150},
+      {Act::WALK, HOME, DOOR_X},
+      {Act::TALK, HOME, GRANDFATHER},
+      {Act::TAKE},
+      {Act::TALK, HOME, TREE},
+      {Act::TALK, HOME, GRANDFATHER}},
+     {Cmd::PLAYER_UP_EXP, "500 sức mạnh và tiềm năng"}},
+    {1, {{Act::DEFEAT, MEADOW, BEETLE, 5}, {Act::ENTER, WILDS}}, {Cmd::ME_CHANGE_COIN, "5.000 vàng"}},
+    {2, {{Act::PICK, WILDS, -1, 3}, {Act::TALK, VILLAGE, MASTER}}, {Cmd::BAG, "1 Găng da"}},
+    {3,
+     {{Act::DEFEAT, MEADOW, JELLY, 3}, {Act::SPEND}, {Act::TALK, VILLAGE, FERRYMAN}},
+     {Cmd::PLAYER_UP_EXP, "2.000 sức mạnh"}},
+    {4, {{Act::PUT_ON}, {Act::ENTER, STATION}, {Act::TALK, STATION, PILOT}}, {Cmd::PLAYER_UP_EXP, "3.000 sức mạnh"}},
+    {5, {{Act::DEFEAT, WILDS, BEE, 4}}, {Cmd::ME_CHANGE_COIN, "10.000 vàng"}},
+    {6, {{Act::DEFEAT, MEADOW, JELLY, 5}, {Act::TALK, VILLAGE, MASTER}}, {Cmd::BAG, "5 Đậu thần"}},
+    {7, {{Act::PICK, MEADOW, -1, 4}, {Act::TALK, HOME, GRANDFATHER}}, {Cmd::PLAYER_UP_EXP, "5.000 sức mạnh"}},
+    {8, {{Act::DEFEAT, WILDS, SNAIL, 6}}, {Cmd::ME_CHANGE_COIN, "20.000 vàng"}},
+    {9, {{Act::TALK, VILLAGE, FAIR_KEEPER}}, {Cmd::PLAYER_UP_EXP, "8.000 sức mạnh"}},
+    {10,
+     {{Act::ENTER, HOME}, {Act::TALK, HOME, TREE}, {Act::TALK, HOME, GRANDFATHER}},
+     {Cmd::ME_CHANGE_COIN, "30.000 vàng"}},
+    {11, {{Act::DEFEAT, MEADOW, BEETLE, 8}}, {Cmd::PLAYER_UP_EXP, "12.000 sức mạnh"}},
+    {12, {{Act::PICK, WILDS, -1, 5}, {Act::TALK, VILLAGE, MASTER}}, {Cmd::BAG, "1 Giày lữ hành"}},
+};
+
+class Tasks : public SandboxTest {
+protected:
+    Tasks() {
+        world.beginsAtTheFirstTask = true;
+        painting = false;
+    }
+
+    sandbox::Player& enterAsNewPlayer(int tab = 0) {
+        sandbox::Player& player = world.enterGame(tab);
+        settle();
+        return player;
+    }
+
+    void settle() { stepUnpainted(40); }
+
+    static const Task& task() { return *me().taskMaint; }
+
+    /// Every notice of the bubble, on show or waiting.
+    static std::vector<std::string> notices() {
+        const Info& bubble = GameScr::gI().info1->info;
+        std::vector<std::string> texts;
+        if (bubble.info)
+            texts.push_back(bubble.info->s);
+        for (const auto& waiting : bubble.infoWaitToShow)
+            texts.push_back(waiting->s);
+        return texts;
+    }
+
+    void goTo(int map) {
+        if (map >= 0 && world.player().place.map != map) {
+            sandbox::moveToMap(world.server, world.player(), map);
+            settle();
+        }
+    }
+
+    void walkTo(int x) {
+        me().cx = x;
+        Service::gI().charMove();
+        settle();
+    }
+
+    void talkTo(int npc) {
+        // Some NPCs are hidden from a character on an early task.
+        EXPECT_TRUE(GameScr::gI().vNpc.find([npc](const Npc& shown) { return shown.template_->npcTemplateId == npc; }))
+            << "NPC " << npc << " is not to be seen";
+        if (npc == TREE)
+            Service::gI().magicTree(1);
+        else
+            Service::gI().openMenu(npc);
+        settle();
+        GameCanvas::gI().menu->doCloseMenu();
+        GameCanvas::gI().panel->hideNow();
+    }
+
+    /// Strikes the first living monster of that kind until it falls.
+    void defeatOne(int kind) {
+        for (int blow = 0; blow < 20; ++blow) {
+            Ref<Mob> target;
+            for (const Ref<Mob>& mob : GameScr::gI().vMob) {
+                if (mob->templateId == kind && !mob->isDead() && mob->hp > 0)
+                    target = target ? target : mob;
+            }
+            if (!target) {
+                stepUnpainted(60); // They come back.
+                continue;
+            }
+            const int hp = target->hp;
+            me().cx = target->x;
+            MyVector<Mob> targets;
+            targets.addElement(target);
+            Service::gI().sendPlayerAttack(targets, {}, 1);
+            stepUnpainted(30);
+            if (hp > 0 && (target->hp <= 0 || target->isDead())) {
+                // The monsters strike back, and a long hunt would tire anybody out.
+                sandbox::Player& player = world.player();
+                sandbox::setVitals(world.server, player, player.maxHp, player.maxMp);
+                return;
+            }
+        }
+        FAIL() << "no monster of kind " << kind << " fell";
+    }
+
+    /// Defeats monsters until one leaves a dewdrop for the player, and picks it up.
+    void pickOne() {
+        for (int tries = 0; tries < 10; ++tries) {
+            defeatOne(GameScr::gI().vMob.elementAt(0)->templateId);
+            for (const Ref<ItemMap>& lying : GameScr::gI().vItemMap) {
+                if (lying->template_->id == 73 && lying->playerId == me().charID) {
+                    Service::gI().pickItem(lying->itemMapID);
+                    settle();
+                    return;
+                }
+            }
+        }
+        FAIL() << "no dewdrop fell";
+    }
+
+    int slotOf(int kind) {
+        const auto& bag = world.player().bag;
+        return std::ranges::find_if(bag, [kind](const auto& slot) { return slot && slot->kind == kind; }) - bag.begin();
+    }
+
+    void perform(const Deed& deed) {
+        goTo(deed.act == Act::ENTER ? -1 : deed.map);
+        switch (deed.act) {
+        case Act::WALK:
+            return walkTo(deed.what);
+        case Act::ENTER:
+            return goTo(deed.map);
+        case Act::TALK:
+            return talkTo(deed.what);
+        case Act::DEFEAT:
+            return defeatOne(deed.what);
+        case Act::PICK:
+            return pickOne();
+        case Act::TAKE:
+            Service::gI().getItem(Panel::BOX_BAG, 0);
+            return settle();
+        case Act::PUT_ON:
+            Service::gI().getItem(Panel::BAG_BODY, slotOf(sandbox::item::GLOVES));
+            return settle();
+        case Act::SPEND:
+            Service::gI().upPotential(0, 1);
+            return settle();
+        }
+    }
+};
+
+TEST_F(Tasks, EachStepIsDoneByItsActAndEachTaskIsPaidForThenTheNextOneComes) {
+    sandbox::Player& player = enterAsNewPlayer();
+    EXPECT_EQ(player.place.map, HOME);
+    for (const auto& [id, deeds, reward] : CHAIN) {
+        ASSERT_EQ(task().taskId, id);
+        ASSERT_EQ(task().subNames.size(), deeds.size()) << "task " << id;
+        for (int index = 0; index < std::ssize(deeds); ++index) {
+            const Deed& deed = deeds[index];
+            SCOPED_TRACE(text::concat("task ", id, " step ", index));
+            ASSERT_EQ(task().index, index);
+            EXPECT_EQ(task().counts[index], deed.count > 1 ? deed.count : -1);
+            EXPECT_THAT(task().subNames[index], Not(testing::IsEmpty()));
+            for (int done = 1; done <= deed.count; ++done) {
+                world.clearSent();
+                perform(deed);
+                if (deed.count > 1) {
+                    EXPECT_THAT(world.sent(), Contains(Cmd::TASK_UPDATE));
+                }
+                if (done < deed.count) {
+                    EXPECT_EQ(task().count, done);
+                }
+            }
+            if (index + 1 < std::ssize(deeds)) {
+                EXPECT_THAT(world.sent(), Contains(Cmd::TASK_NEXT));
+            }
+        }
+        // The reward, its notice, and the next task.
+        EXPECT_THAT(world.sent(), Contains(reward.command));
+        EXPECT_THAT(world.sent(), Contains(Cmd::TASK_GET));
+        EXPECT_THAT(notices(), Contains(testing::HasSubstr(text::concat("Phần thưởng: ", reward.named))))
+            << "task " << id;
+    }
+    EXPECT_EQ(task().taskId, sandbox::NO_MORE_TASKS);
+    EXPECT_TRUE(task().subNames.empty());
+    EXPECT_THAT(task().details[0], testing::StartsWith("Hiện không còn nhiệm vụ"));
+}
+
+TEST_F(Tasks, ANoviceBeginsAtHomeAndTheStepsMoveOn) {
+    world.enterGame(0, {}, "novice");
+    settle();
+    EXPECT_EQ(world.player().place.map, HOME);
+    EXPECT_EQ(task().taskId, 0);
+    // The guide says what to do first.
+    const Ref<ChatPopup> talk = ChatPopup::shared().currChatPopup;
+    ASSERT_TRUE(talk);
+    EXPECT_THAT(talk->says, Contains(testing::HasSubstr("Đi về phía cửa")));
+    walkTo(150);
+    EXPECT_EQ(task().index, 1);
+}
+
+TEST_F(Tasks, TheDoorsSignTakesTheCharacterToTheClosedDoorAndNoFurther) {
+    enterAsNewPlayer();
+    walkTo(150);
+    ASSERT_EQ(task().index, 1);
+    ChatPopup::shared().currChatPopup = nullptr;
+    server.clear();
+    PopUp::shared().vPopups.elementAt(0)->command->performAction();
+    stepUnpainted(200);
+    EXPECT_EQ(task().index, 2);
+    EXPECT_FALSE(me().currentMovePoint);
+    EXPECT_LT(server.received(Cmd::PLAYER_MOVE).size(), 5u);
+}
+
+TEST_F(Tasks, AnNpcElsewhereOrAnotherPlayersKillFinishesNothing) {
+    enterAsNewPlayer();
+    sandbox::Player& player = world.player();
+    Service::gI().chat("task 1");
+    settle();
+    goTo(MEADOW);
+    ASSERT_EQ(task().taskId, 1);
+
+    world.enterGame(1);
+    sandbox::moveToMap(world.server, world.player(1), MEADOW);
+    settle();
+    world.clearSent(0);
+    defeatOne(BEETLE);
+    EXPECT_THAT(world.sent(0), Not(Contains(Cmd::TASK_UPDATE)));
+    showTab(0);
+    settle();
+    EXPECT_EQ(task().count, 0);
+
+    // Grandfather stands at home, not here.
+    Service::gI().chat("task 0");
+    settle();
+    walkTo(150);
+    walkTo(DOOR_X);
+    ASSERT_EQ(task().index, 2);
+    sandbox::moveToMap(world.server, player, VILLAGE);
+    settle();
+    Service::gI().openMenu(GRANDFATHER);
+    settle();
+    EXPECT_EQ(task().index, 2);
+}
+
+TEST_F(Tasks, TheWordTaskStartsOneAndAWrongNumberIsAnsweredWithHowToSayIt) {
+    enterAsNewPlayer();
+    EXPECT_EQ(sandbox::usageOf(world.server, "task"),
+              text::concat("task 0 - ", sandbox::NO_MORE_TASKS, ": bắt đầu lại từ nhiệm vụ số đó"));
+    for (const char* wrong : {"task abc", "task 999", "task -1"}) {
+        world.clearSent();
+        Service::gI().chat(wrong);
+        stepUnpainted(5);
+        EXPECT_THAT(world.sent(), Contains(Cmd::SERVER_MESSAGE)) << wrong;
+        EXPECT_THAT(world.sent(), Not(Contains(Cmd::TASK_GET))) << wrong;
+        EXPECT_EQ(newestNotice(), sandbox::usageOf(world.server, "task")) << wrong;
+    }
+    EXPECT_EQ(task().taskId, 0);
+    Service::gI().chat("task 11");
+    settle();
+    EXPECT_EQ(task().taskId, 11);
+    EXPECT_EQ(task().index, 0);
+    EXPECT_FALSE(Panel::shared().hasClanTab);
+    Service::gI().chat("task 12");
+    settle();
+    EXPECT_TRUE(Panel::shared().hasClanTab);
+}
+
+TEST_F(Tasks, AClientThatComesBackFindsItsTaskWhereItWas) {
+    enterAsNewPlayer();
+    walkTo(150);
+    walkTo(DOOR_X);
+    ASSERT_EQ(task().index, 2);
+    const int id = me().charID;
+
+    restart();
+    world.enterGame(0);
+    settle();
+    EXPECT_EQ(me().charID, id);
+    EXPECT_EQ(task().taskId, 0);
+    EXPECT_EQ(task().index, 2);
+}
+
+} // namespace
+} // namespace kav

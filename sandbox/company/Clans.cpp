@@ -103,7 +103,7 @@ public:
 
     void sendOwn(const Player& player) const {
         Clan* clan = find(player.clanId);
-        if (!clan)
+        if (!clan || clan->find(player) == clan->members.end())
             return player.send(Packet(Cmd::CLAN_INFO).i32(NO_CLAN));
         Packet packet(Cmd::CLAN_INFO);
         writeHead(packet, *clan);

@@ -217,7 +217,9 @@ TEST_F(NpcMenus, TheClanBoxIsTheClansOwnStoreThatEveryMemberShares) {
         EXPECT_EQ(first.box[slot].has_value(), ownBox[slot].has_value()) << "own box slot " << slot;
     ASSERT_TRUE(answers(sandbox::MERCHANT, {CLAN_BOX}));
 
-    world.enterGame(1, [&](sandbox::Player& member) { member.clanId = first.clanId; });
+    world.enterGame(1);
+    joinMaisClan();
+    ASSERT_EQ(world.player(1).clanId, first.clanId);
     Service::gI().confirmMenu(sandbox::MERCHANT, CLAN_BOX);
     settle();
     ASSERT_TRUE(GameCanvas::gI().panel->isShowing(Panel::TYPE_BOX));

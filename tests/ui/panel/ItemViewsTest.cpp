@@ -1,9 +1,12 @@
 #include "client/Mod/ModFunc.h"
 #include "client/platform/mFont.h"
 #include "client/ui/ChatPopup.h"
+#include "client/ui/Menu.h"
 #include "client/ui/mResources.h"
 #include "client/ui/panel/ItemPainter.h"
 #include "ui/panel/PanelFixture.h"
+
+#include <functional>
 
 namespace kav {
 namespace {
@@ -59,6 +62,38 @@ TEST_F(ItemViews, BuyingManyPaysInTheCurrencyOfItsEntry) {
         answer("3");
         EXPECT_THAT(server.received(Cmd::ITEM_BUY), HasPayload(payload));
     }
+}
+
+// The band in which a long detail scrolls reaches up to the top of the screen, over the close button, so a tap
+// there scrolls the detail. Only the right soft key or a tap beside the menu and the detail put them away unbought.
+TEST_F(ItemViews, AnItemsDetailGoesAwayUnboughtAndOnlyAChoiceBuys) {
+    serve(Cmd::SHOP, STONE_SHOP);
+    const Menu& menu = *canvas().menu;
+    const auto detailStaysOpen = [&] { return menu.showMenu && panel().cp && panel().isShow; };
+    tapRow(0);
+    tap({panel().cmdClose->x + 8, panel().cmdClose->y + 8});
+    settle();
+    press(engine::Key::Escape);
+    settle();
+    EXPECT_TRUE(detailStaysOpen()) << "neither the covered close button nor an unmapped key ends the choice";
+
+    for (const auto& putAway : std::initializer_list<std::function<void()>>{
+             [&] { tap({canvas().w / 2, canvas().h / 2}); }, [&] { press(engine::Key::F2); }}) {
+        putAway();
+        settle();
+        EXPECT_FALSE(menu.showMenu);
+        EXPECT_FALSE(panel().cp);
+        EXPECT_TRUE(panel().isShow) << "the menu takes the tap or key, not the panel beneath";
+        tapRow(0);
+    }
+    EXPECT_THAT(server.received(Cmd::ITEM_BUY), IsEmpty());
+
+    press(engine::Key::Return);
+    settle();
+    EXPECT_THAT(server.received(Cmd::ITEM_BUY), ElementsAre(request(Cmd::ITEM_BUY, "00 000A")));
+    press(engine::Key::F2);
+    settle();
+    EXPECT_FALSE(panel().isShow) << "with the menu gone the right soft key closes the shop";
 }
 
 TEST_F(ItemViews, ATriedOnLookEndsWithItsShopEvenIfTheShopCameTwice) {

@@ -175,7 +175,7 @@ Table<Task> firstTasks(const Server& server, int race) {
         {"Mạnh hơn nữa",
          "Hạ quái vật, cộng tiềm năng vào chỉ số rồi kể cho người lái đò nghe.",
          {
-             defeat(server, JELLY, 3, meadow, "#Hạ vài con Thạch Mầm ở " + mapName(server, meadow) + " nào."),
+             defeat(server, BEETLE, 3, meadow, "#Hạ vài con Bọ Sỏi ở " + mapName(server, meadow) + " nào."),
              {.name = "Cộng điểm tiềm năng",
               .act = Act::SPEND_POTENTIAL,
               .map = ANYWHERE,

@@ -6,6 +6,7 @@
 #include "client/ui/Command.h"
 #include "client/ui/Menu.h"
 #include "client/ui/PopUp.h"
+#include "client/ui/panel/Hint.h"
 #include "client/ui/panel/Panel.h"
 #include "client/world/character/Task.h"
 #include "client/world/data/ItemTemplate.h"
@@ -68,7 +69,7 @@ const std::vector<TaskPlay> CHAIN{
     {1, {{Act::DEFEAT, MEADOW, BEETLE, 5}, {Act::ENTER, WILDS}}, {Cmd::ME_CHANGE_COIN, "5.000 vàng"}},
     {2, {{Act::PICK, WILDS, -1, 3}, {Act::TALK, VILLAGE, MASTER}}, {Cmd::BAG, "1 Găng da"}},
     {3,
-     {{Act::DEFEAT, MEADOW, JELLY, 3}, {Act::SPEND}, {Act::TALK, VILLAGE, FERRYMAN}},
+     {{Act::DEFEAT, MEADOW, BEETLE, 3}, {Act::SPEND}, {Act::TALK, VILLAGE, FERRYMAN}},
      {Cmd::PLAYER_UP_EXP, "2.000 sức mạnh"}},
     {4, {{Act::PUT_ON}, {Act::ENTER, STATION}, {Act::TALK, STATION, PILOT}}, {Cmd::PLAYER_UP_EXP, "3.000 sức mạnh"}},
     {5, {{Act::DEFEAT, WILDS, BEE, 4}}, {Cmd::ME_CHANGE_COIN, "10.000 vàng"}},
@@ -246,6 +247,41 @@ TEST_F(Tasks, EachStepIsDoneByItsActAndEachTaskIsPaidForThenTheNextOneComes) {
     EXPECT_EQ(task().taskId, sandbox::NO_MORE_TASKS);
     EXPECT_TRUE(task().subNames.empty());
     EXPECT_THAT(task().details[0], testing::StartsWith("Hiện không còn nhiệm vụ"));
+}
+
+/// Where the guide's hand points on the map: out of the village by the way to the task's map, and on that map at a
+/// monster of the kind that the step counts.
+TEST_F(Tasks, TheHandLeadsOutOfTheVillageTowardTheTaskAndPointsAtAMonsterThatCounts) {
+    enterAsNewPlayer();
+    for (const auto& [id, kind] : {std::pair{1, BEETLE}, {3, BEETLE}}) {
+        SCOPED_TRACE(text::concat("task ", id));
+        Service::gI().chat(text::concat("task ", id));
+        settle();
+        // The map view has been looked at, which the third task's guide waits for.
+        Hint::gI().isViewPotential = true;
+        goTo(VILLAGE);
+        ChatPopup::shared().currChatPopup = nullptr;
+        stepUnpainted(2);
+        if (id == 3) {
+            ASSERT_TRUE(Hint::gI().isCamera);
+            const auto& exits = sandbox::mapOf(world.server, VILLAGE).exits;
+            const auto nearest = std::ranges::min_element(
+                exits, {}, [](const sandbox::Exit& exit) { return std::abs(exit.area.center().x - Hint::gI().x); });
+            EXPECT_EQ(nearest->target, MEADOW) << "the hand points at " << Hint::gI().x;
+        }
+
+        goTo(MEADOW);
+        ChatPopup::shared().currChatPopup = nullptr;
+        stepUnpainted(2);
+        ASSERT_TRUE(Hint::gI().isCamera);
+        const Ref<Mob> pointed = GameScr::gI().vMob.find([](const Mob& mob) {
+            return std::abs(mob.x - Hint::gI().x) <= 8 && std::abs(mob.y + 5 - Hint::gI().y) <= 8;
+        });
+        ASSERT_TRUE(pointed) << "the hand points at " << Hint::gI().x << ", " << Hint::gI().y;
+        EXPECT_EQ(pointed->templateId, kind);
+        defeatOne(pointed->templateId);
+        EXPECT_EQ(task().count, 1);
+    }
 }
 
 TEST_F(Tasks, ANoviceBeginsAtHomeAndTheStepsMoveOn) {

@@ -284,6 +284,33 @@ TEST_F(Tasks, TheHandLeadsOutOfTheVillageTowardTheTaskAndPointsAtAMonsterThatCou
     }
 }
 
+TEST_F(Tasks, ARewardThatTheBagCannotHoldWaitsWithTheLastStepUntilThereIsRoom) {
+    enterAsNewPlayer();
+    Service::gI().chat("task 6");
+    settle();
+    goTo(MEADOW);
+    for (int fallen = 0; fallen < 5; ++fallen)
+        defeatOne(JELLY);
+    ASSERT_EQ(task().index, 1);
+    sandbox::Player& player = world.player();
+    const sandbox::Slots before = player.bag;
+    for (auto& slot : player.bag)
+        slot = sandbox::Item{sandbox::item::SHOES};
+    goTo(VILLAGE);
+    world.clearSent();
+    talkTo(MASTER);
+    EXPECT_EQ(task().taskId, 6);
+    EXPECT_EQ(task().index, 1);
+    EXPECT_THAT(world.sent(), Not(Contains(Cmd::TASK_GET)));
+    EXPECT_THAT(notices(), Contains(testing::HasSubstr("Hành trang đã đầy")));
+
+    player.bag = before;
+    talkTo(MASTER);
+    EXPECT_EQ(task().taskId, 7);
+    EXPECT_LT(slotOf(sandbox::item::BEAN), std::ssize(player.bag));
+    EXPECT_THAT(notices(), Contains(testing::HasSubstr("Phần thưởng: 5 Đậu thần")));
+}
+
 TEST_F(Tasks, ANoviceBeginsAtHomeAndTheStepsMoveOn) {
     world.enterGame(0, {}, "novice");
     settle();

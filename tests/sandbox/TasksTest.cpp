@@ -284,6 +284,47 @@ TEST_F(Tasks, TheHandLeadsOutOfTheVillageTowardTheTaskAndPointsAtAMonsterThatCou
     }
 }
 
+/// A player who taps where the hand points, reads the guide's words to their end and chooses what they name gets
+/// through the first task.
+TEST_F(Tasks, TappingWhereTheHandPointsLeadsThroughTheFirstTask) {
+    enterAsNewPlayer();
+    const auto handOnScreen = [] {
+        const Hint& hand = Hint::gI();
+        const GameScr& screen = GameScr::gI();
+        return hand.isCamera ? Point{hand.x - screen.cmx, hand.y - screen.cmy} : Point{hand.x, hand.y};
+    };
+    std::vector<int> stepsSeen;
+    for (int tries = 0; tries < 40 && task().taskId == 0; ++tries) {
+        if (stepsSeen.empty() || stepsSeen.back() != task().index)
+            stepsSeen.push_back(task().index);
+        Menu& menu = *GameCanvas::gI().menu;
+        const Panel& panel = *GameCanvas::gI().panel;
+        if (!ChatPopup::shared().currChatPopup && menu.showMenu) {
+            int row = 0;
+            while (row < menu.menuItems.size() && menu.menuItems.elementAt(row)->caption != "Rương đồ")
+                ++row;
+            // Only the chest's row is named; any other menu is closed unchosen.
+            if (row < menu.menuItems.size()) {
+                menu.menuSelectedItem = row;
+                menu.performSelect();
+                menu.doCloseMenu();
+            } else {
+                menu.closeUnchosen();
+            }
+        } else if (panel.isShow && task().index == 3) {
+            // The chest's items are the client's own to lay out; what the server sees is the item taken out.
+            Service::gI().getItem(Panel::BOX_BAG, 0);
+        } else {
+            // A figure is talked to with a second tap.
+            tap(handOnScreen());
+            tap(handOnScreen());
+        }
+        settle();
+    }
+    EXPECT_EQ(task().taskId, 1);
+    EXPECT_EQ(stepsSeen, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+}
+
 TEST_F(Tasks, ARewardThatTheBagCannotHoldWaitsWithTheLastStepUntilThereIsRoom) {
     enterAsNewPlayer();
     Service::gI().chat("task 6");

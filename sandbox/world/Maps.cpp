@@ -109,6 +109,10 @@ void installMaps(Server& server) {
     for (int race = 0; race < RACE_COUNT; ++race) {
         addEntrance(maps[VILLAGES[race]], HOMES[race], true);
         addEntrance(maps[HOMES[race]], VILLAGES[race]);
+        // A new player's guide points at a map's first exit to lead on: out of the village, the way to the fields.
+        auto& exits = maps[VILLAGES[race]].exits;
+        const int fields = VILLAGES[race] + 1;
+        std::stable_partition(exits.begin(), exits.end(), [fields](const Exit& exit) { return exit.target == fields; });
     }
 
     server.onSession({Cmd::NOT_MAP, Cmd::REQUEST_MAPTEMPLATE}, [&maps](Session& session, Reader& reader) {

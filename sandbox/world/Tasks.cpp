@@ -175,7 +175,7 @@ Table<Task> firstTasks(const Server& server, int race) {
         {"Mạnh hơn nữa",
          "Hạ quái vật, cộng tiềm năng vào chỉ số rồi kể cho người lái đò nghe.",
          {
-             defeat(server, JELLY, 3, meadow, "#Hạ vài con Thạch Mầm ở " + mapName(server, meadow) + " nào."),
+             defeat(server, BEETLE, 3, meadow, "#Hạ vài con Bọ Sỏi ở " + mapName(server, meadow) + " nào."),
              {.name = "Cộng điểm tiềm năng",
               .act = Act::SPEND_POTENTIAL,
               .map = ANYWHERE,
@@ -260,15 +260,29 @@ Packet taskPacket(const Server& server, Player& player) {
     return packet.i16(progress.count).each(task.steps, [](Packet& out, const Step& step) { out.i16(step.count); });
 }
 
+bool isTaskItem(const Server& server, const std::optional<Item>& slot) {
+    return slot && server.catalog.items.at(slot->kind).type == ItemKind::TASK;
+}
+
 /// Task items go back once their task is done.
 void takeTaskItems(const Server& server, Player& player) {
     bool isTaken = false;
     for (auto& slot : player.bag) {
-        if (slot && server.catalog.items.at(slot->kind).type == ItemKind::TASK)
+        if (isTaskItem(server, slot))
             isTaken = std::exchange(slot, std::nullopt).has_value();
     }
     if (isTaken)
         player.send(bagPacket(player));
+}
+
+/// Whether the reward fits in the bag once the task's items have gone back.
+bool hasRoomFor(const Server& server, const Player& player, const Reward& reward) {
+    Slots trial = player.bag;
+    for (auto& slot : trial) {
+        if (isTaskItem(server, slot))
+            slot.reset();
+    }
+    return !reward.item || store(trial, *reward.item, server.catalog);
 }
 
 std::string pay(Server& server, Player& player, const Reward& reward) {
@@ -291,6 +305,9 @@ std::string pay(Server& server, Player& player, const Reward& reward) {
 
 void finishTask(Server& server, Player& player) {
     const Task done = taskOf(server, player);
+    // A reward that the bag cannot hold waits, with the last step, until there is room for it.
+    if (!hasRoomFor(server, player, done.reward))
+        return player.tell("Hành trang đã đầy: bớt đồ rồi quay lại nhận thưởng");
     takeTaskItems(server, player);
     const std::string reward = pay(server, player, done.reward);
     player.tell(text::concat("Hoàn thành nhiệm vụ ", done.name, ". Phần thưởng: ", reward));

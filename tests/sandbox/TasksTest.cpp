@@ -6,6 +6,7 @@
 #include "client/ui/Command.h"
 #include "client/ui/Menu.h"
 #include "client/ui/PopUp.h"
+#include "client/ui/panel/Hint.h"
 #include "client/ui/panel/Panel.h"
 #include "client/world/character/Task.h"
 #include "client/world/data/ItemTemplate.h"
@@ -68,7 +69,7 @@ const std::vector<TaskPlay> CHAIN{
     {1, {{Act::DEFEAT, MEADOW, BEETLE, 5}, {Act::ENTER, WILDS}}, {Cmd::ME_CHANGE_COIN, "5.000 vàng"}},
     {2, {{Act::PICK, WILDS, -1, 3}, {Act::TALK, VILLAGE, MASTER}}, {Cmd::BAG, "1 Găng da"}},
     {3,
-     {{Act::DEFEAT, MEADOW, JELLY, 3}, {Act::SPEND}, {Act::TALK, VILLAGE, FERRYMAN}},
+     {{Act::DEFEAT, MEADOW, BEETLE, 3}, {Act::SPEND}, {Act::TALK, VILLAGE, FERRYMAN}},
      {Cmd::PLAYER_UP_EXP, "2.000 sức mạnh"}},
     {4, {{Act::PUT_ON}, {Act::ENTER, STATION}, {Act::TALK, STATION, PILOT}}, {Cmd::PLAYER_UP_EXP, "3.000 sức mạnh"}},
     {5, {{Act::DEFEAT, WILDS, BEE, 4}}, {Cmd::ME_CHANGE_COIN, "10.000 vàng"}},
@@ -246,6 +247,109 @@ TEST_F(Tasks, EachStepIsDoneByItsActAndEachTaskIsPaidForThenTheNextOneComes) {
     EXPECT_EQ(task().taskId, sandbox::NO_MORE_TASKS);
     EXPECT_TRUE(task().subNames.empty());
     EXPECT_THAT(task().details[0], testing::StartsWith("Hiện không còn nhiệm vụ"));
+}
+
+/// Where the guide's hand points on the map: out of the village by the way to the task's map, and on that map at a
+/// monster of the kind that the step counts.
+TEST_F(Tasks, TheHandLeadsOutOfTheVillageTowardTheTaskAndPointsAtAMonsterThatCounts) {
+    enterAsNewPlayer();
+    for (const auto& [id, kind] : {std::pair{1, BEETLE}, {3, BEETLE}}) {
+        SCOPED_TRACE(text::concat("task ", id));
+        Service::gI().chat(text::concat("task ", id));
+        settle();
+        // The map view has been looked at, which the third task's guide waits for.
+        Hint::gI().isViewPotential = true;
+        goTo(VILLAGE);
+        ChatPopup::shared().currChatPopup = nullptr;
+        stepUnpainted(2);
+        if (id == 3) {
+            ASSERT_TRUE(Hint::gI().isCamera);
+            const auto& exits = sandbox::mapOf(world.server, VILLAGE).exits;
+            const auto nearest = std::ranges::min_element(
+                exits, {}, [](const sandbox::Exit& exit) { return std::abs(exit.area.center().x - Hint::gI().x); });
+            EXPECT_EQ(nearest->target, MEADOW) << "the hand points at " << Hint::gI().x;
+        }
+
+        goTo(MEADOW);
+        ChatPopup::shared().currChatPopup = nullptr;
+        stepUnpainted(2);
+        ASSERT_TRUE(Hint::gI().isCamera);
+        const Ref<Mob> pointed = GameScr::gI().vMob.find([](const Mob& mob) {
+            return std::abs(mob.x - Hint::gI().x) <= 8 && std::abs(mob.y + 5 - Hint::gI().y) <= 8;
+        });
+        ASSERT_TRUE(pointed) << "the hand points at " << Hint::gI().x << ", " << Hint::gI().y;
+        EXPECT_EQ(pointed->templateId, kind);
+        defeatOne(pointed->templateId);
+        EXPECT_EQ(task().count, 1);
+    }
+}
+
+/// A player who taps where the hand points, reads the guide's words to their end and chooses what they name gets
+/// through the first task.
+TEST_F(Tasks, TappingWhereTheHandPointsLeadsThroughTheFirstTask) {
+    enterAsNewPlayer();
+    const auto handOnScreen = [] {
+        const Hint& hand = Hint::gI();
+        const GameScr& screen = GameScr::gI();
+        return hand.isCamera ? Point{hand.x - screen.cmx, hand.y - screen.cmy} : Point{hand.x, hand.y};
+    };
+    std::vector<int> stepsSeen;
+    for (int tries = 0; tries < 40 && task().taskId == 0; ++tries) {
+        if (stepsSeen.empty() || stepsSeen.back() != task().index)
+            stepsSeen.push_back(task().index);
+        Menu& menu = *GameCanvas::gI().menu;
+        const Panel& panel = *GameCanvas::gI().panel;
+        if (!ChatPopup::shared().currChatPopup && menu.showMenu) {
+            int row = 0;
+            while (row < menu.menuItems.size() && menu.menuItems.elementAt(row)->caption != "Rương đồ")
+                ++row;
+            // Only the chest's row is named; any other menu is closed unchosen.
+            if (row < menu.menuItems.size()) {
+                menu.menuSelectedItem = row;
+                menu.performSelect();
+                menu.doCloseMenu();
+            } else {
+                menu.closeUnchosen();
+            }
+        } else if (panel.isShow && task().index == 3) {
+            // The chest's items are the client's own to lay out; what the server sees is the item taken out.
+            Service::gI().getItem(Panel::BOX_BAG, 0);
+        } else {
+            // A figure is talked to with a second tap.
+            tap(handOnScreen());
+            tap(handOnScreen());
+        }
+        settle();
+    }
+    EXPECT_EQ(task().taskId, 1);
+    EXPECT_EQ(stepsSeen, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+}
+
+TEST_F(Tasks, ARewardThatTheBagCannotHoldWaitsWithTheLastStepUntilThereIsRoom) {
+    enterAsNewPlayer();
+    Service::gI().chat("task 6");
+    settle();
+    goTo(MEADOW);
+    for (int fallen = 0; fallen < 5; ++fallen)
+        defeatOne(JELLY);
+    ASSERT_EQ(task().index, 1);
+    sandbox::Player& player = world.player();
+    const sandbox::Slots before = player.bag;
+    for (auto& slot : player.bag)
+        slot = sandbox::Item{sandbox::item::SHOES};
+    goTo(VILLAGE);
+    world.clearSent();
+    talkTo(MASTER);
+    EXPECT_EQ(task().taskId, 6);
+    EXPECT_EQ(task().index, 1);
+    EXPECT_THAT(world.sent(), Not(Contains(Cmd::TASK_GET)));
+    EXPECT_THAT(notices(), Contains(testing::HasSubstr("Hành trang đã đầy")));
+
+    player.bag = before;
+    talkTo(MASTER);
+    EXPECT_EQ(task().taskId, 7);
+    EXPECT_LT(slotOf(sandbox::item::BEAN), std::ssize(player.bag));
+    EXPECT_THAT(notices(), Contains(testing::HasSubstr("Phần thưởng: 5 Đậu thần")));
 }
 
 TEST_F(Tasks, ANoviceBeginsAtHomeAndTheStepsMoveOn) {

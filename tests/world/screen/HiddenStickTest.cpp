@@ -2,7 +2,10 @@
 #include "client/frame/GameCanvas.h"
 #include "client/net/Service.h"
 #include "client/ui/ChatPopup.h"
+#include "client/ui/PopUp.h"
 #include "client/world/character/Task.h"
+#include "client/world/data/NpcTemplate.h"
+#include "client/world/monsters/Npc.h"
 #include "client/world/screen/GamePad.h"
 #include "client/world/screen/GameScr.h"
 #include "client/world/screen/Hud.h"
@@ -36,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(HiddenStick, TapsWhereItWouldStandWalkTheNewCharacterToTheDoor) {
+TEST_F(HiddenStick, TapsAloneTakeANewCharacterToTheDoorAndToItsGrandfather) {
     ASSERT_EQ(me().taskMaint->taskId, 0);
     ASSERT_TRUE(GameScr::gI().isAnalog);
     ASSERT_FALSE(hud::isSkillBarShown());
@@ -54,7 +57,27 @@ TEST_F(HiddenStick, TapsWhereItWouldStandWalkTheNewCharacterToTheDoor) {
             EXPECT_LT(me().cx, before) << "try " << tries;
         }
     }
-    EXPECT_EQ(me().taskMaint->index, 1);
+    ASSERT_EQ(me().taskMaint->index, 1);
+
+    // Then the door's sign, and the grandfather tapped twice.
+    closeTheGuidesWords();
+    const Ref<PopUp> sign = PopUp::shared().vPopups.elementAt(0);
+    ASSERT_TRUE(sign && sign->isPaint);
+    const GameScr& screen = GameScr::gI();
+    tap(sign->bounds().center() - Point{screen.cmx, screen.cmy});
+    stepUnpainted(200);
+    ASSERT_EQ(me().taskMaint->index, 2);
+    closeTheGuidesWords();
+    const Ref<Npc> grandfather = screen.vNpc.find([](const Npc& npc) { return npc.template_->npcTemplateId == 1; });
+    ASSERT_TRUE(grandfather);
+    for (int tries = 0; tries < 4 && me().taskMaint->index == 2; ++tries) {
+        const Point at = Point{grandfather->cx - screen.cmx, grandfather->cy - screen.cmy - 12};
+        tap(at);
+        step(3);
+        tap(at);
+        stepUnpainted(120);
+    }
+    EXPECT_EQ(me().taskMaint->index, 3);
 }
 
 TEST_F(HiddenStick, ItsButtonsTakeNoTapsEither) {

@@ -57,6 +57,26 @@ TEST_F(Npcs, AHarvestEndsAtTheBeansThatRemainEvenWhenThoseAreMore) {
     }
 }
 
+TEST_F(Npcs, TheFirstTaskHidesTheTreesSignUntilItsFourthStep) {
+    const auto tree = plantTree();
+    describeTree(5, 0);
+    Packet task = Packet(Cmd::TASK_GET).i16(0).i8(3).utf("Ngày đầu").utf("");
+    task.list8(Table<int>(6), [](Packet& out, int) { out.utf("Bước").i8(1).i16(0).utf(""); });
+    receive(task.i16(0).each(Table<int>(6, -1), &Packet::i16));
+    step();
+    EXPECT_FALSE(tree->p->isPaint);
+
+    receive(Cmd::TASK_NEXT);
+    step();
+    EXPECT_TRUE(tree->p->isPaint);
+
+    // Later steps and tasks leave it shown.
+    receive(Cmd::TASK_NEXT);
+    receive(Packet(Cmd::TASK_GET).i16(1).i8(0).utf("Luyện tập").utf("").i8(0).i16(0));
+    step();
+    EXPECT_TRUE(tree->p->isPaint);
+}
+
 TEST_F(Npcs, TheSealedBossBreaksOutWithoutChangingTheSharedTemplate) {
     const auto npc = place<Npc>(Npc::SEALED_BOSS);
     step(2); // Painted, though it has no picture yet.

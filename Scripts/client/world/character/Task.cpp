@@ -14,6 +14,7 @@
 #include "client/world/character/CharMessages.h"
 #include "client/world/data/ItemTemplate.h"
 #include "client/world/items/Item.h"
+#include "client/world/monsters/MagicTree.h"
 #include "client/world/monsters/Npc.h"
 #include "client/world/screen/GameScr.h"
 
@@ -50,8 +51,10 @@ void unlockControls(const Task& task) {
     if (task.taskId == 0) {
         Hint::gI().isViewMap = Hint::gI().isViewPotential = false;
         screen.right = task.index >= 5 ? screen.cmdFocus : nullptr;
-        if (task.index <= 4)
+        if (task.index <= 4) {
+            MagicTree::shared().isPaint = task.index == 4;
             screen.isPaintRada = task.index == 4 ? 1 : -1;
+        }
     } else if (task.taskId >= 1) {
         screen.right = screen.cmdFocus;
         screen.left = screen.cmdMenu;

@@ -2,6 +2,7 @@
 
 #include "client/frame/GameCanvas.h"
 #include "client/net/Service.h"
+#include "client/platform/Client.h"
 #include "client/platform/CorvidUtil.h"
 #include "client/platform/Image.h"
 #include "client/platform/Res.h"
@@ -34,6 +35,10 @@ constexpr int REFRESH_DELAY = 20;
 constexpr int BEAN_EFFECT = 98;
 
 } // namespace
+
+MagicTree::Shared& MagicTree::shared() {
+    return perClient<Shared>();
+}
 
 MagicTree::MagicTree(int index, int status, int x, int y, int kind, int portrait)
     : Npc(index, status, x, y, kind, portrait), p(makeRef<PopUp>("", x, y)),
@@ -83,7 +88,7 @@ void MagicTree::update() {
         p->says.back() = CorvidUtil::getTime(seconds);
     if (isPeasEffect)
         updateHarvest();
-    p->isPaint = id != 0 && !isPeasEffect && GameScr::gI().isPaintRada != -1;
+    p->isPaint = id != 0 && !isPeasEffect && shared().isPaint;
     Npc::update();
 }
 

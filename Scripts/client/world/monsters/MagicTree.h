@@ -12,6 +12,11 @@ class PopUp;
 /// The tree at home, on which beans grow.
 class MagicTree : public Npc, public IActionListener {
 public:
+    struct Shared {
+        bool isPaint = true; ///< Whether the tree's sign shows; the first task hides it until its step 4.
+    };
+    static Shared& shared();
+
     /// Also puts up the tree's sign.
     MagicTree(int npcId, int status, int cx, int cy, int templateId, int avatar);
 

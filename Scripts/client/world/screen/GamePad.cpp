@@ -8,6 +8,7 @@
 #include "client/world/character/Char.h"
 #include "client/world/screen/GameScr.h"
 #include "client/world/screen/HudImages.h"
+#include "client/world/screen/TouchControls.h"
 
 namespace kav {
 namespace {
@@ -120,7 +121,7 @@ Rect GamePad::restingArea() const {
 
 bool GamePad::disableClickMove() const {
     const GameCanvas& canvas = GameCanvas::gI();
-    return GameScr::gI().isAnalog && (zone_.contains(canvas.pointer()) || canvas.px >= canvas.w - 50);
+    return isGamePadShown() && (zone_.contains(canvas.pointer()) || canvas.px >= canvas.w - 50);
 }
 
 } // namespace kav

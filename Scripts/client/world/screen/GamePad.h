@@ -19,7 +19,7 @@ public:
     void release();
     void paint(mGraphics& g) const;
 
-    /// The stick is on, and the pointer is in its zone or among the buttons at the right edge.
+    /// The stick is on screen, and the pointer is in its zone or among the buttons at the right edge.
     bool disableClickMove() const;
 
     SizeClass sizeClass() const { return sizeClass_; }

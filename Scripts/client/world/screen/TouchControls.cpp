@@ -145,7 +145,7 @@ void updateGamePad(GameScr& screen, Char& me) {
             updateNutSupport(screen);
         return;
     }
-    if (me.statusMe == Char::A_DEAD)
+    if (!isGamePadShown())
         return screen.gamePad.release();
     if (trackButton(fireButton(screen), TouchKey::FIRE))
         GameCanvas::gI().keyPressed[KeySlot::confirm()] = true;
@@ -230,11 +230,14 @@ void paintGamePad(mGraphics& g) {
     ScreenButtons::gI().PaintButton(g);
 }
 
+bool isGamePadShown() {
+    return GameCanvas::gI().isTouch && GameScr::gI().isAnalog && isAlive(*Char::myCharz()) && hud::isSkillBarShown();
+}
+
 Rect fireButtonPicture() {
-    const GameScr& screen = GameScr::gI();
-    if (!GameCanvas::gI().isTouch || !screen.isAnalog || !isAlive(*Char::myCharz()) || !hud::isSkillBarShown())
+    if (!isGamePadShown())
         return {};
-    return Rect::centeredOn(fireButtonCentre(screen), HudImages::gI().imgFire0->size());
+    return Rect::centeredOn(fireButtonCentre(GameScr::gI()), HudImages::gI().imgFire0->size());
 }
 
 void paintTouchControl(mGraphics& g) {

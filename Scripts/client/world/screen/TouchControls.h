@@ -27,6 +27,9 @@ void UpdateKeyTouchControl();
 
 /// The stick with its two buttons, or else the support buttons.
 void paintGamePad(mGraphics& g);
+/// Whether the stick and its two buttons are on screen. Only then do they take the pointer: hidden, as in the first
+/// task, they would swallow taps that the player meant for the map.
+bool isGamePadShown();
 /// What the fire button's picture covers: empty while it is not painted.
 Rect fireButtonPicture();
 /// The chat button.

@@ -14,6 +14,8 @@
 #include "client/world/screen/HudImages.h"
 #include "client/world/screen/TouchControls.h"
 
+#include <algorithm>
+#include <limits>
 #include <set>
 
 namespace kav {
@@ -226,6 +228,58 @@ TEST_F(ScreenButtonsTest, InEditModeEveryNameAndOffsetCanBeRead) {
                 EXPECT_FALSE(button != own && box.overlaps(button)) << show(button);
             for (const Rect fixed : others)
                 EXPECT_FALSE(fixed != own && box.overlaps(fixed)) << show(fixed);
+        }
+    }
+}
+
+/// How near the nearest of the boxes comes to the rectangle, squared: zero where they meet.
+int gapSquared(const std::vector<Rect>& boxes, Rect to) {
+    int gap = std::numeric_limits<int>::max();
+    for (const Rect box : boxes) {
+        const int dx = std::max({0, box.x - to.right(), to.x - box.right()});
+        const int dy = std::max({0, box.y - to.bottom(), to.y - box.bottom()});
+        gap = std::min(gap, dx * dx + dy * dy);
+    }
+    return gap;
+}
+
+/// On the lowest lying screen the centre exit stands between the other two under the chat and tab buttons, with the
+/// earring and the fire button below: its name is wider than the room beside or over it, and its caption lies farther
+/// out.
+bool hasNoRoomForItsCaption(const RigOptions& device, std::string_view name) {
+    return isListHiddenByButtons(device) && name == "MapCenter";
+}
+
+TEST_F(ScreenButtonsTest, InEditModeEachCaptionIsNearestItsOwnButtonAndApartFromTheOthers) {
+    for (const RigOptions& device : DEVICES) {
+        playAs(device);
+        const auto& canvas = GameCanvas::gI();
+        SCOPED_TRACE(text::format("{0} x {1}", canvas.w, canvas.h));
+        chat("cn");
+        step(10);
+        const Table<ScreenButtons::Caption> captions = ScreenButtons::gI().captions();
+        // The menu button with its name, then each button with its name and offset.
+        std::vector<Rect> buttons{menuButtonArea()};
+        std::vector<std::vector<Rect>> boxes{{captions[0].box}};
+        std::vector<std::string> names{captions[0].line};
+        const Table<Rect> squares = ScreenButtons::gI().areas();
+        for (int i = 0; i < squares.size(); ++i) {
+            buttons.push_back(squares[i]);
+            boxes.push_back({captions[1 + 2 * i].box, captions[2 + 2 * i].box});
+            names.push_back(captions[1 + 2 * i].line);
+        }
+        for (int i = 0; i < std::ssize(buttons); ++i) {
+            SCOPED_TRACE(names[i] + show(boxes[i][0]) + " for " + show(buttons[i]));
+            const bool hasRoom = !hasNoRoomForItsCaption(device, names[i]);
+            EXPECT_EQ(gapSquared(boxes[i], buttons[i]) <= 20 * 20, hasRoom) << "beside or over its button";
+            for (int j = 0; j < std::ssize(buttons); ++j) {
+                if (j == i)
+                    continue;
+                EXPECT_TRUE(!hasRoom || gapSquared(boxes[i], buttons[i]) < gapSquared(boxes[j], buttons[i]))
+                    << names[j] << show(boxes[j][0]) << " lies as near to it";
+                for (const Rect box : boxes[j])
+                    EXPECT_GE(gapSquared(boxes[i], box), 9) << "runs into " << names[j] << show(box);
+            }
         }
     }
 }

@@ -22,7 +22,10 @@
 #include "client/world/screen/TouchControls.h"
 #include "client/world/side/MoneyCharge.h"
 
+#include <algorithm>
 #include <functional>
+#include <limits>
+#include <vector>
 
 namespace kav {
 namespace {
@@ -247,8 +250,8 @@ constexpr int FAR_STEP = 4;
 constexpr int FAR_RINGS = 24;
 
 /// Offers `take` the places to try for a caption after its own, nearest first, until it takes one: stacked above,
-/// below, left and right of its button, then a line farther out, then on rings of growing distance around the button,
-/// and last over the button itself. Above, below and over the button, a place may also slide sideways by up to half
+/// below, left and right of its button, then a line farther out, then over the button itself, and last on rings of
+/// growing distance around the button. Above, below and over the button, a place may also slide sideways by up to half
 /// its width.
 void offerPlacesBeside(const Table<std::string>& lines, Rect button, const std::function<bool(const Place&)>& take) {
     const int step = linePitch();
@@ -275,8 +278,10 @@ void offerPlacesBeside(const Table<std::string>& lines, Rect button, const std::
         offer({button.x - gap - width / 2, top});
         offer({button.right() + gap + width / 2, top});
     }
-    // Where the buttons stand close together, as on a low screen, their neighbours take the places beside them.
+    // Where the buttons stand close together, as on a low screen, their neighbours take the places beside them. A
+    // caption over its own button still names it plainly; one far off could be taken for another's.
     const Point over{button.center().x, top};
+    slid(over, true);
     for (int ring = 1; ring <= FAR_RINGS && !isTaken; ++ring) {
         const int reach = ring * FAR_STEP;
         for (int dx = -reach; dx <= reach; dx += FAR_STEP) {
@@ -288,54 +293,127 @@ void offerPlacesBeside(const Table<std::string>& lines, Rect button, const std::
             offer(over + Point{reach, dy});
         }
     }
-    slid(over, true);
 }
 
-/// Sets the captions one after another, each clear of what the screen keeps in its place and of those before it.
+/// How far apart two rectangles lie, squared: zero where they meet.
+int gapSquared(Rect a, Rect b) {
+    const int dx = std::max({0, a.x - b.right(), b.x - a.right()});
+    const int dy = std::max({0, a.y - b.bottom(), b.y - a.bottom()});
+    return dx * dx + dy * dy;
+}
+
+/// The room kept between the captions of two buttons, so that neither reads as going on into the other.
+constexpr int CAPTION_GAP = 3;
+
+/// What a button's caption is asked to keep: its lines, their usual place and the button it names.
+struct CaptionRequest {
+    Table<std::string> lines;
+    Table<Rect> usual;
+    Rect button;
+};
+
+/// Sets the captions, each clear of what the screen keeps in its place and of the others, and where it can be paired
+/// with its button at a glance: no other caption comes as near its button, and it comes as near no other button as
+/// that button's own caption does.
 class CaptionLayout {
 public:
     using Caption = ScreenButtons::Caption;
 
-    explicit CaptionLayout(Table<Rect> taken) : taken_(std::move(taken)) {
+    explicit CaptionLayout(Table<Rect> fixed) : fixed_(std::move(fixed)) {
         const auto& canvas = GameCanvas::gI();
         screen_ = {0, 0, canvas.w, canvas.h};
     }
 
-    /// A caption keeps its usual place where that meets nothing; else it takes the nearest place that does, and at
-    /// worst lies over its own button, where it covers least of the others.
-    void settle(const Table<std::string>& lines, const Table<Rect>& usual, Rect button) {
-        Table<Rect> chosen = usual;
-        if (covered(usual, {}) != 0) {
-            std::optional<int> least;
-            offerPlacesBeside(lines, button, [&](const Place& place) {
-                const int area = covered(place.boxes, place.isOverButton ? std::optional(button) : std::nullopt);
-                if (area == 0) {
+    /// The captions in the order asked for. Those with room close beside their buttons are set first, so that the
+    /// ones that must look farther out know whose places to keep away from.
+    Table<Caption> settle(const Table<CaptionRequest>& requests) {
+        std::vector<int> order;
+        std::vector<int> reach;
+        for (int i = 0; i < requests.size(); ++i) {
+            order.push_back(i);
+            reach.push_back(nearestRoom(requests[i]));
+        }
+        std::ranges::stable_sort(order, std::less{}, [&](int i) { return reach[i]; });
+        Table<Table<Rect>> chosen(requests.size());
+        for (const int i : order)
+            chosen[i] = place(requests[i]);
+        Table<Caption> captions;
+        for (int i = 0; i < requests.size(); ++i) {
+            for (int line = 0; line < requests[i].lines.size(); ++line)
+                captions.push_back({requests[i].lines[line], chosen[i][line]});
+        }
+        return captions;
+    }
+
+private:
+    struct Settled {
+        Rect button;
+        Table<Rect> boxes;
+        int gap;
+    };
+
+    /// How near the nearest of the boxes comes to the rectangle, squared.
+    static int gapSquared(const Table<Rect>& boxes, Rect to) {
+        int gap = std::numeric_limits<int>::max();
+        for (const Rect box : boxes)
+            gap = std::min(gap, kav::gapSquared(box, to));
+        return gap;
+    }
+
+    /// How near its button the caption would find room with no other caption set, squared.
+    int nearestRoom(const CaptionRequest& request) const {
+        int gap = std::numeric_limits<int>::max();
+        const auto consider = [&](const Place& place) {
+            if (covered(place.boxes, place.isOverButton ? std::optional(request.button) : std::nullopt) != 0)
+                return false;
+            gap = gapSquared(place.boxes, request.button);
+            return true;
+        };
+        if (!consider({request.usual}))
+            offerPlacesBeside(request.lines, request.button, consider);
+        return gap;
+    }
+
+    /// A caption keeps its usual place where that meets nothing and pairs with its button; else it takes the nearest
+    /// place that does, then the nearest that only meets nothing, and at worst lies over its own button, where it
+    /// covers least of the others.
+    Table<Rect> place(const CaptionRequest& request) {
+        std::optional<Table<Rect>> chosen;
+        std::optional<Table<Rect>> clear;
+        std::optional<int> least;
+        Table<Rect> leastCovering = request.usual;
+        const auto consider = [&](const Place& place) {
+            const int area = covered(place.boxes, place.isOverButton ? std::optional(request.button) : std::nullopt);
+            if (area == 0 && isApart(place.boxes)) {
+                if (pairs(place.boxes, request.button)) {
                     chosen = place.boxes;
                     return true;
                 }
-                if (place.isOverButton && area > 0 && (!least || area < *least)) {
-                    least = area;
-                    chosen = place.boxes;
-                }
-                return false;
-            });
-        }
-        for (int i = 0; i < lines.size(); ++i) {
-            captions_.push_back({lines[i], chosen[i]});
-            taken_.push_back(chosen[i]);
-        }
+                if (!clear)
+                    clear = place.boxes;
+            }
+            if (place.isOverButton && area > 0 && (!least || area < *least)) {
+                least = area;
+                leastCovering = place.boxes;
+            }
+            return false;
+        };
+        if (!consider({request.usual}))
+            offerPlacesBeside(request.lines, request.button, consider);
+        const Table<Rect> boxes = chosen.value_or(clear.value_or(leastCovering));
+        for (const Rect box : boxes)
+            fixed_.push_back(box);
+        settled_.push_back({request.button, boxes, gapSquared(boxes, request.button)});
+        return boxes;
     }
 
-    Table<Caption> captions() && { return std::move(captions_); }
-
-private:
     /// How much of the others the boxes cover, or -1 where they leave the screen.
     int covered(const Table<Rect>& boxes, std::optional<Rect> allowed) const {
         int area = 0;
         for (const Rect box : boxes) {
             if (box.intersection(screen_) != box)
                 return -1;
-            for (const Rect other : taken_) {
+            for (const Rect other : fixed_) {
                 if (other.overlaps(box) && other != allowed)
                     area += other.intersection(box).w * other.intersection(box).h;
             }
@@ -343,9 +421,24 @@ private:
         return area;
     }
 
+    bool isApart(const Table<Rect>& boxes) const {
+        return std::ranges::none_of(settled_, [&](const Settled& other) {
+            return std::ranges::any_of(other.boxes, [&](Rect box) {
+                return std::ranges::any_of(boxes, [&](Rect own) { return own.grown(CAPTION_GAP).overlaps(box); });
+            });
+        });
+    }
+
+    bool pairs(const Table<Rect>& boxes, Rect button) const {
+        const int gap = gapSquared(boxes, button);
+        return std::ranges::all_of(settled_, [&](const Settled& other) {
+            return gapSquared(boxes, other.button) > other.gap && gapSquared(other.boxes, button) > gap;
+        });
+    }
+
     Rect screen_;
-    Table<Rect> taken_;
-    Table<Caption> captions_;
+    Table<Rect> fixed_;
+    Table<Settled> settled_;
 };
 
 } // namespace
@@ -532,21 +625,22 @@ Table<ScreenButtons::Caption> ScreenButtons::captions() const {
     const Table<Rect> squares = areas();
     for (const Rect square : squares)
         taken.push_back(square);
-    CaptionLayout layout(std::move(taken));
 
     const Rect menu = menuButton();
-    layout.settle({std::string(MENU_BUTTON_NAME)},
-                  {lineBox(MENU_BUTTON_NAME, {menu.center().x, menu.y - MENU_NAME_RISE})}, menu);
+    Table<CaptionRequest> requests{{{std::string(MENU_BUTTON_NAME)},
+                                    {lineBox(MENU_BUTTON_NAME, {menu.center().x, menu.y - MENU_NAME_RISE})},
+                                    menu}};
     for (int i = 0; i < squares.size(); ++i) {
         const std::string& name = buttonPositions[i].name;
         const Point offset = buttonPositions[i].offset();
         const Point centre = squares[i].center();
         const std::string numbers = text::format("({0},{1})", offset.x, offset.y);
-        layout.settle({name, numbers},
-                      {lineBox(name, centre - Point{0, NAME_RISE}), lineBox(numbers, centre + Point{0, OFFSET_DROP})},
-                      squares[i]);
+        requests.push_back(
+            {{name, numbers},
+             {lineBox(name, centre - Point{0, NAME_RISE}), lineBox(numbers, centre + Point{0, OFFSET_DROP})},
+             squares[i]});
     }
-    return std::move(layout).captions();
+    return CaptionLayout(std::move(taken)).settle(requests);
 }
 
 Table<Rect> ScreenButtons::coveredAreas() const {

@@ -4,6 +4,7 @@
 #include "client/login/AccountManagerScreen.h"
 #include "client/login/ChooseCharScr.h"
 #include "client/login/CreateCharScr.h"
+#include "client/login/LoginRecords.h"
 #include "client/login/LoginScr.h"
 #include "client/ui/Command.h"
 #include "client/ui/Paint.h"
@@ -113,6 +114,73 @@ TEST_F(SmallScreens, EveryCharacterCardIsWholeClearOfTheButtonsAndChosenByATap) 
             EXPECT_THAT(server().received(Cmd::FINISH_UPDATE),
                         testing::AllOf(testing::SizeIs(count), HasPayload("00 00 00 0B")));
         }
+    }
+}
+
+/// The PC's two windows and phones from the oldest to a wide one of today; only 720 x 320 is 160 game pixels high.
+const RigOptions EVERY_SIZE[] = {RigOptions{},      smallWindow(),      phone({400, 240}),
+                                 phone({720, 320}), phone({1280, 720}), phone({2400, 1080})};
+
+bool isShort() {
+    return GameCanvas::gI().h <= 160;
+}
+
+TEST_F(SmallScreens, EveryButtonOfTheStartMenuIsWholeAndTaken) {
+    for (const RigOptions& options : EVERY_SIZE) {
+        startAs(options);
+        painting = true;
+        pickServerAndConnect();
+        for (const bool hasAccount : {false, true}) {
+            SCOPED_TRACE(testing::Message() << options.screen << (hasAccount ? ", with an account" : ""));
+            if (hasAccount) {
+                LoginRecords::store("minhanh", "matkhau");
+                startScreen().switchToMe();
+            }
+            const auto& buttons = startScreen().cmd;
+            ASSERT_EQ(buttons.size(), hasAccount ? 5U : 4U);
+            for (int i = 0; i < buttons.size(); ++i) {
+                const Rect button = buttons[i]->paintedBounds();
+                EXPECT_TRUE(isInside(button, screen())) << button;
+                EXPECT_FALSE(button.overlaps(startScreen().cmdDeleteRMS->paintedBounds())) << button;
+                if (i > 0) {
+                    EXPECT_FALSE(button.overlaps(buttons[i - 1]->paintedBounds())) << button;
+                }
+            }
+            if (!isShort()) {
+                EXPECT_EQ(buttons[0]->y, canvas().hh + 28 - 15 * static_cast<int>(buttons.size()));
+                EXPECT_EQ(buttons[1]->y - buttons[0]->y, 30) << "where the column fits, it keeps its place";
+            }
+        }
+        tap(startScreen().cmd.back());
+        EXPECT_TRUE(canvas().isCurrent<AccountManagerScreen>());
+    }
+}
+
+TEST_F(SmallScreens, TheKeysOfCharacterCreationAreWholeAndTaken) {
+    for (const RigOptions& options : EVERY_SIZE) {
+        SCOPED_TRACE(testing::Message() << options.screen);
+        startAs(options);
+        painting = true;
+        pickServerAndConnect();
+        receive(Cmd::CREATE_PLAYER);
+        const CreateCharScr& creation = CreateCharScr::gI();
+        ASSERT_TRUE(creation.right) << "the name's row is chosen, and its key clears it";
+        const std::pair<const Ref<Command>&, int> keys[] = {{creation.left, mScreen::TOUCH_LEFT},
+                                                            {creation.center, mScreen::TOUCH_CENTER},
+                                                            {creation.right, mScreen::TOUCH_RIGHT}};
+        for (const auto& [key, place] : keys) {
+            const Rect painted = Paint::cmdBarKey(key, place);
+            ASSERT_FALSE(painted.empty());
+            EXPECT_TRUE(isInside(painted, screen())) << key->caption << " at " << painted;
+            EXPECT_FALSE(painted.overlaps(CreateCharScr::frame())) << key->caption << " at " << painted;
+            if (!isShort()) {
+                EXPECT_EQ(painted.y, canvas().h - mScreen::shared().cmdH - 1) << "on the bar's line, as it was";
+            }
+        }
+        type("Bé Na");
+        server().clear();
+        tapCenterKey();
+        EXPECT_THAT(server().received(Cmd::NOT_MAP), testing::SizeIs(1));
     }
 }
 

@@ -23,6 +23,8 @@ bool isWorldCovered();
 Rect bannerBounds();
 /// Where the map line under the info bar lies, or an empty place while it is not shown.
 Rect mapLineBounds();
+/// Where the play-time warning stands: empty while it is not painted, or where it would lie on the heads-up display.
+Rect healthWarningBounds();
 /// The lower edge of the stats block under the info bar, or 0 while it is not shown.
 int statsBlockBottom();
 

@@ -24,7 +24,10 @@
 #include "client/world/screen/GameScr.h"
 #include "client/world/screen/Hud.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace kav {
 namespace {
@@ -121,19 +124,39 @@ void PaintServerTitleBanner(mGraphics& g) {
     FONT.drawString(g, serverBannerContent, plate.center().x + 1, plate.y + 2, mFont::CENTER);
 }
 
-void paintHealthWarning(mGraphics& g) {
-    constexpr mFont FONT = mFont::tahoma_7_white;
-    constexpr FixedTable LINES{"Chơi quá 180 phút một ngày ", "sẽ ảnh hưởng xấu đến sức khỏe."};
+constexpr mFont WARNING_FONT = mFont::tahoma_7_white;
+constexpr FixedTable WARNING_LINES{"Chơi quá 180 phút một ngày ", "sẽ ảnh hưởng xấu đến sức khỏe."};
+constexpr int WARNING_HEIGHT = 26;
+
+/// What the heads-up display keeps in its place, which the warning must leave whole.
+std::vector<Rect> hudAreas() {
+    const auto& screen = GameScr::gI();
+    std::vector<Rect> areas{hud::barsArea(),      hud::menuKeyPicture(),    hud::clockArea(),
+                            hud::ageNoticeArea(), Overlay::mapLineBounds(), TabController::gI().buttonBounds()};
+    if (screen.isAnalog != 0)
+        areas.push_back(screen.gamePad.restingArea());
+    std::ranges::copy(hud::shownSkillKeys(), std::back_inserter(areas));
+    std::ranges::copy(ScreenButtons::gI().areas(), std::back_inserter(areas));
+    return areas;
+}
+
+/// Where the warning stands, or an empty place where it would lie on the heads-up display. On a short phone the
+/// place above the stick is under the info bar, and nowhere else has room.
+Rect healthWarningArea() {
     const auto& canvas = GameCanvas::gI();
     const auto& screen = GameScr::gI();
+    // The captcha's keys and a side screen's soft keys lie where the warning would; a panel, the chat bar or a
+    // dialog would cut it off and a menu's cells would show pieces of it between them.
+    if (screen.mobCapcha || Overlay::isWorldCovered())
+        return {};
     const bool hasStick = screen.isAnalog != 0;
     // In the corner, unless the skill bar is there; above the stick where it is.
-    const int skillBarEnd = hud::skillBarRight();
-    const int left = hasStick ? 2 : skillBarEnd + 4;
+    const int left = hasStick ? 2 : hud::skillBarRight() + 4;
     int bottom =
         hasStick ? screen.gamePad.restingArea().y - canvas.img18->getHeight() / 2 - 2 : canvas.h - Paint::shared().hTab;
     const auto warningAbove = [&](int lineBottom) {
-        return Rect{left, lineBottom - 13, canvas.img18->getWidth() + 3 + FONT.getWidth(LINES[1]), 26};
+        const int width = canvas.img18->getWidth() + 3 + WARNING_FONT.getWidth(WARNING_LINES[1]);
+        return Rect{left, lineBottom - WARNING_HEIGHT / 2, width, WARNING_HEIGHT};
     };
     // A soft key at the bottom edge, such as the one of the dead, keeps it above.
     const std::pair<const Ref<Command>&, int> keys[] = {{screen.left, mScreen::TOUCH_LEFT},
@@ -143,15 +166,22 @@ void paintHealthWarning(mGraphics& g) {
         if (const Rect key = Paint::cmdBarKey(command, touchIndex); key.overlaps(warningAbove(bottom)))
             bottom = key.y - 14;
     }
-    // Where the stick's buttons stand close to it, there is no room for the warning.
     const Rect warning = warningAbove(bottom);
-    for (const Rect button : ScreenButtons::gI().areas()) {
-        if (button.overlaps(warning))
-            return;
-    }
-    g.drawImage(canvas.img18, left, bottom - 1, mGraphics::LEFT | mGraphics::VCENTER);
-    for (int y = bottom - 11; const char* line : LINES) {
-        FONT.drawString(g, line, left + canvas.img18->getWidth() + 3, y, mFont::LEFT, mFont::tahoma_7_grey);
+    const bool isOnScreen = Rect{0, 0, canvas.w, canvas.h}.intersection(warning) == warning;
+    const auto isTaken = [&](Rect area) { return area.overlaps(warning); };
+    return isOnScreen && std::ranges::none_of(hudAreas(), isTaken) ? warning : Rect{};
+}
+
+void paintHealthWarning(mGraphics& g) {
+    const Rect warning = healthWarningArea();
+    if (warning.empty())
+        return;
+    const auto& canvas = GameCanvas::gI();
+    const int bottom = warning.y + WARNING_HEIGHT / 2;
+    g.drawImage(canvas.img18, warning.x, bottom - 1, mGraphics::LEFT | mGraphics::VCENTER);
+    for (int y = bottom - 11; const char* line : WARNING_LINES) {
+        WARNING_FONT.drawString(g, line, warning.x + canvas.img18->getWidth() + 3, y, mFont::LEFT,
+                                mFont::tahoma_7_grey);
         y += LINE_PITCH;
     }
 }
@@ -231,6 +261,10 @@ Rect Overlay::bannerBounds() {
     return plate.empty() ? plate : plate.grown(BANNER_GLOW);
 }
 
+Rect Overlay::healthWarningBounds() {
+    return healthWarningArea();
+}
+
 Rect Overlay::mapLineBounds() {
     constexpr mFont FONT = mFont::tahoma_7_white;
     return isMapLineShown() ? Rect{INFO_X, infoY(), FONT.getWidth(mapLine()), FONT.getHeight()} : Rect{};
@@ -248,10 +282,7 @@ void ModFunc::Paint(mGraphics& g) {
     if (isMapLineShown())
         paintMapLine(g);
     PaintServerTitleBanner(g);
-    // The captcha's keys and a side screen's soft keys lie where the warning would; a panel, the chat bar or a
-    // dialog would cut it off and a menu's cells would show pieces of it between them.
-    if (!GameScr::gI().mobCapcha && !Overlay::isWorldCovered())
-        paintHealthWarning(g);
+    paintHealthWarning(g);
     Crystallisation::gI().paintPanel(g);
     if (areStatsShown())
         paintStats(g, *me);

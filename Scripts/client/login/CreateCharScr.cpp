@@ -53,17 +53,23 @@ constexpr Badge PLAIN_CHOICE{0xC9985B, 0xFFF6E0};
 constexpr Badge TAKEN_CHOICE{0x277046, 0x4CAF50};
 constexpr Badge ROW_MARK{0xFFC43D, 0xFFEC8A};
 
+/// A screen this short has the low soft-key bar, and the keys' pictures, taller than it, would lie on the hair row.
+constexpr int SHORT_SCREEN = 160;
+/// There the rows below the name close up into the gap under the name's field, and the panel ends above the keys.
+constexpr int SHORT_SCREEN_LIFT = 17;
+
 /// Where a row takes taps. The name's row overlaps the genders' and comes first.
 Rect rowBox(int row) {
     const auto& canvas = GameCanvas::gI();
     const bool isLandscape = canvas.w > canvas.h;
     const int x = canvas.hw - CHOICES * CHOICE_PITCH / 2;
     const int w = CHOICES * CHOICE_PITCH;
+    const int lift = canvas.h <= SHORT_SCREEN ? SHORT_SCREEN_LIFT : 0;
     if (row == CreateCharScr::NAME_ROW)
-        return {x, 15, w, 80};
+        return {x, 15, w, 80 - lift};
     if (row == CreateCharScr::GENDER_ROW)
-        return isLandscape ? Rect{x, 70, w, 45} : Rect{x, 80, w, 65};
-    return {x, isLandscape ? 115 : 145, w, 65};
+        return isLandscape ? Rect{x, 70 - lift, w, 45} : Rect{x, 80, w, 65};
+    return {x, isLandscape ? 115 - lift : 145, w, 65};
 }
 
 /// The strip of a row that its choices are drawn in: below the row before it.

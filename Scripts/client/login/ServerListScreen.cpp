@@ -48,6 +48,8 @@ enum Action {
 };
 
 constexpr int BUTTON_PITCH = 30;
+/// Between the last button and the bottom edge of a short screen.
+constexpr int BOTTOM_MARGIN = 2;
 constexpr int MAX_PLAY_CAPTION = 23;
 /// Between a caption and its button's rounded ends.
 constexpr int CAPTION_MARGIN = 6;
@@ -65,6 +67,26 @@ std::string playCaption(const std::string& user, bool hasGuest) {
         return hasGuest ? mResources::choitiep : mResources::playNew;
     const bool isCut = text::length(user) > MAX_PLAY_CAPTION;
     return text::concat(mResources::playAcc, ": ", text::substring(user, 0, MAX_PLAY_CAPTION), isCut ? "..." : "");
+}
+
+struct Column {
+    int top = 0;
+    int pitch = BUTTON_PITCH;
+};
+
+/// The buttons' column from `top`, with its last button's bottom on the screen. A short screen would cut the last
+/// one off: there the buttons close up, to a small gap between them, and then the column moves up.
+Column layOutColumn(int top, int count, int buttonHeight, int screenHeight) {
+    constexpr int LEAST_GAP = 2;
+    Column column{top};
+    const auto bottom = [&] { return column.top + column.pitch * (count - 1) + buttonHeight; };
+    const int room = screenHeight - BOTTOM_MARGIN;
+    if (count < 2 || bottom() <= room)
+        return column;
+    column.pitch = std::max(buttonHeight + LEAST_GAP, (room - top - buttonHeight) / (count - 1));
+    if (bottom() > room)
+        column.top = std::max(0, room - column.pitch * (count - 1) - buttonHeight);
+    return column;
 }
 
 } // namespace
@@ -97,10 +119,12 @@ void ServerListScreen::initCommand() {
     cmd.push_back(makeRef<Command>(AccountManagerScreen::TITLE, this, SHOW_ACCOUNTS));
 
     const auto& canvas = GameCanvas::gI();
-    const int top = canvas.hh + 28 - BUTTON_PITCH / 2 * cmd.size();
+    for (const Ref<Command>& button : cmd)
+        button->setType();
+    const Column column =
+        layOutColumn(canvas.hh + 28 - BUTTON_PITCH / 2 * cmd.size(), cmd.size(), cmd[0]->paintedBounds().h, canvas.h);
     for (int i = 0; i < cmd.size(); ++i) {
-        cmd[i]->setType();
-        cmd[i]->moveTo((canvas.w - cmd[i]->w) / 2, top + BUTTON_PITCH * i);
+        cmd[i]->moveTo((canvas.w - cmd[i]->w) / 2, column.top + column.pitch * i);
         cmd[i]->caption = mFont::tahoma_7b_white.shorten(cmd[i]->caption, cmd[i]->w - 2 * CAPTION_MARGIN);
     }
     selected = std::min(selected, cmd.size() - 1);

@@ -9,6 +9,8 @@
 #include "client/ui/Command.h"
 #include "client/world/screen/GameScr.h"
 
+#include <algorithm>
+
 namespace kav {
 
 namespace {
@@ -34,8 +36,12 @@ int keySlotX(int touchIndex) {
     return touchIndex == mScreen::TOUCH_LEFT ? 1 : touchIndex == mScreen::TOUCH_CENTER ? width / 2 - 35 : width - 71;
 }
 
+/// A short screen has a low bar, and there a key's picture, taller than the bar, stands on the bottom edge.
 int keyTop() {
-    return GameCanvas::gI().h - mScreen::shared().cmdH;
+    const int height = GameCanvas::gI().h;
+    const Ref<Image>& picture = GameScr::gI().imgLbtn;
+    const int barTop = height - mScreen::shared().cmdH;
+    return picture ? std::min(barTop, height - picture->getHeight() + 1) : barTop;
 }
 
 void paintKey(mGraphics& g, const Ref<Command>& key, int touchIndex, int captionX) {

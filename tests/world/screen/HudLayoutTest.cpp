@@ -3,6 +3,7 @@
 
 #include "client/Mod/ModFunc.h"
 #include "client/Mod/Overlay.h"
+#include "client/Mod/ScreenButtons.h"
 #include "client/frame/TabController.h"
 #include "client/platform/Image.h"
 #include "client/platform/Text.h"
@@ -148,6 +149,34 @@ TEST_F(HudLayout, OnAPhoneWithoutTheStickTheHealthWarningStandsAboveTheKeyOfTheD
     EXPECT_EQ(paintedBy(key, {paintHub}), paintedBy(key, {}));
     const Rect above{0, key.y - 30, canvas().w, 30};
     EXPECT_NE(paintedBy(above, {paintHub}), paintedBy(above, {})) << "the warning is there";
+}
+
+TEST_F(HudLayout, TheHealthWarningLiesOnNothingOfTheDisplay) {
+    const auto paintHub = [](mGraphics& g) { ModFunc::GI().Paint(g); };
+    for (const RigOptions& options : {RigOptions{}, smallWindow(), phone({400, 240}), phone({720, 320}), phone()}) {
+        SCOPED_TRACE(testing::Message() << options.screen
+                                        << (options.platform == engine::Platform::Phone ? " phone" : ""));
+        startAs(options);
+        arrive();
+        step(800); // As long as a player would look at it.
+        std::vector<Rect> display{hud::barsArea(), hud::menuKeyPicture(), hud::clockArea(), Overlay::mapLineBounds(),
+                                  TabController::gI().buttonBounds()};
+        if (screen().isAnalog != 0)
+            display.push_back(screen().gamePad.restingArea());
+        for (const Rect shown : hud::shownSkillKeys())
+            display.push_back(shown);
+        for (const Rect button : ScreenButtons::gI().areas())
+            display.push_back(button);
+
+        const Rect warning = Overlay::healthWarningBounds();
+        EXPECT_EQ(Rect(0, 0, canvas().w, canvas().h).intersection(warning), warning) << warning;
+        for (const Rect taken : display)
+            EXPECT_FALSE(warning.overlaps(taken)) << warning << " on " << taken;
+        if (canvas().h > 160) {
+            ASSERT_FALSE(warning.empty()) << "where there is room, it is there";
+            EXPECT_NE(paintedBy(warning, {paintHub}), paintedBy(warning, {}));
+        }
+    }
 }
 
 TEST_F(HudLayout, TheScoreBarStandsBelowTheAgeNotice) {

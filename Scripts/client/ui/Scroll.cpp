@@ -109,6 +109,8 @@ bool Scroll::finishPress(bool selectsAtOnce) {
     if (gesture.isTap(pointer)) {
         along.target = along.offset;
         selectedItem = itemUnderPointer();
+        // A short pull beyond an end still eases back, or the list would stay beyond it.
+        along.target = std::clamp(along.offset, 0, along.limit);
         return true;
     }
     if (selectedItem != -1 && gesture.wasHeldLong())

@@ -87,8 +87,12 @@ public:
     void updateKey() override {
         const auto& held = GameCanvas::gI().keyHold;
         const Rect area = panel.listArea();
-        scroll.setStyle(currentLines(area.w).size(), LINE_HEIGHT, area.x, area.y, area.w, mapButton().y - area.y - 40,
-                        true, 1);
+        const Rect shown = textArea();
+        const int rows = currentLines(area.w).size();
+        // A drag anywhere on the shown text scrolls it: on a short screen that is only two lines over the map
+        // button. The limit is that of a view 20 to 25 pixels shorter, which leaves room under the last line.
+        scroll.setStyle(rows, LINE_HEIGHT, shown.x, shown.y, shown.w, shown.h, true, 1);
+        scroll.cmyLim = std::max(0, rows * LINE_HEIGHT - (mapButton().y - area.y - 40));
         if (const int direction = held[KeySlot::down()] - held[KeySlot::up()]; direction != 0)
             scroll.cmtoY = std::clamp(scroll.cmtoY + direction * KEY_SPEED, 0, std::max(0, scroll.cmyLim));
         scroll.updateKey();
@@ -104,7 +108,8 @@ public:
             g.drawImage(isOnMapButton_ ? screen.imgLbtnFocus : screen.imgLbtn, at.x, at.y, StaticObj::VCENTER_HCENTER);
             mFont::tahoma_7b_dark.drawString(g, mResources::map, at.x, at.y - 5, mFont::CENTER);
         }
-        g.setClip(area.x, area.y, area.w, area.h - 35);
+        const Rect shown = textArea();
+        g.setClip(shown.x, shown.y, shown.w, shown.h);
         if (scroll.cmy >= 1)
             style::paintArrow(g, mGraphics::TRANS_MIRROR_ROT180, area.right() - 12, area.y + 3);
         if (scroll.cmy < scroll.cmyLim)
@@ -117,6 +122,12 @@ private:
     static bool hasMapButton() {
         const auto& screen = GameScr::gI();
         return Panel::shared().isPaintMap && !screen.isMapGorran() && !screen.isMapHarbek();
+    }
+
+    /// The list area over the map button, where the text shows.
+    Rect textArea() const {
+        const Rect area = panel.listArea();
+        return {area.x, area.y, area.w, area.h - 35};
     }
 
     Point mapButton() const {

@@ -333,7 +333,8 @@ public:
             order.push_back(i);
             reach.push_back(nearestRoom(requests[i]));
         }
-        std::ranges::stable_sort(order, std::less{}, [&](int i) { return reach[i]; });
+        // Ties keep the order asked for.
+        std::ranges::sort(order, std::less{}, [&](int i) { return std::pair(reach[i], i); });
         Table<Table<Rect>> chosen(requests.size());
         for (const int i : order)
             chosen[i] = place(requests[i]);

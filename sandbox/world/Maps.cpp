@@ -112,7 +112,8 @@ void installMaps(Server& server) {
         // A new player's guide points at a map's first exit to lead on: out of the village, the way to the fields.
         auto& exits = maps[VILLAGES[race]].exits;
         const int fields = VILLAGES[race] + 1;
-        std::stable_partition(exits.begin(), exits.end(), [fields](const Exit& exit) { return exit.target == fields; });
+        if (const auto toFields = std::ranges::find(exits, fields, &Exit::target); toFields != exits.end())
+            std::rotate(exits.begin(), toFields, toFields + 1);
     }
 
     server.onSession({Cmd::NOT_MAP, Cmd::REQUEST_MAPTEMPLATE}, [&maps](Session& session, Reader& reader) {

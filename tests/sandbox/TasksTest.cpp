@@ -141,6 +141,37 @@ protected:
         GameCanvas::gI().panel->hideNow();
     }
 
+    /// One move of a player who taps where the hand points, reads the guide's words to their end and chooses what they
+    /// name, then waits for the answer.
+    void doWhatTheHandAsks() {
+        Menu& menu = *GameCanvas::gI().menu;
+        const Panel& panel = *GameCanvas::gI().panel;
+        if (!ChatPopup::shared().currChatPopup && menu.showMenu) {
+            int row = 0;
+            while (row < menu.menuItems.size() && menu.menuItems.elementAt(row)->caption != "Rương đồ")
+                ++row;
+            // Only the chest's row is named; any other menu is closed unchosen.
+            if (row < menu.menuItems.size()) {
+                menu.menuSelectedItem = row;
+                menu.performSelect();
+                menu.doCloseMenu();
+            } else {
+                menu.closeUnchosen();
+            }
+        } else if (panel.isShow && task().index == 3) {
+            // The chest's items are the client's own to lay out; what the server sees is the item taken out.
+            Service::gI().getItem(Panel::BOX_BAG, 0);
+        } else {
+            // A figure is talked to with a second tap.
+            const Hint& hand = Hint::gI();
+            const GameScr& screen = GameScr::gI();
+            const Point at = hand.isCamera ? Point{hand.x - screen.cmx, hand.y - screen.cmy} : Point{hand.x, hand.y};
+            tap(at);
+            tap(at);
+        }
+        settle();
+    }
+
     /// Strikes the first living monster of that kind until it falls.
     void defeatOne(int kind) {
         for (int blow = 0; blow < 20; ++blow) {
@@ -291,38 +322,11 @@ TEST_F(Tasks, TheHandLeadsOutOfTheVillageTowardTheTaskAndPointsAtAMonsterThatCou
 /// through the first task.
 TEST_F(Tasks, TappingWhereTheHandPointsLeadsThroughTheFirstTask) {
     enterAsNewPlayer();
-    const auto handOnScreen = [] {
-        const Hint& hand = Hint::gI();
-        const GameScr& screen = GameScr::gI();
-        return hand.isCamera ? Point{hand.x - screen.cmx, hand.y - screen.cmy} : Point{hand.x, hand.y};
-    };
     std::vector<int> stepsSeen;
     for (int tries = 0; tries < 40 && task().taskId == 0; ++tries) {
         if (stepsSeen.empty() || stepsSeen.back() != task().index)
             stepsSeen.push_back(task().index);
-        Menu& menu = *GameCanvas::gI().menu;
-        const Panel& panel = *GameCanvas::gI().panel;
-        if (!ChatPopup::shared().currChatPopup && menu.showMenu) {
-            int row = 0;
-            while (row < menu.menuItems.size() && menu.menuItems.elementAt(row)->caption != "Rương đồ")
-                ++row;
-            // Only the chest's row is named; any other menu is closed unchosen.
-            if (row < menu.menuItems.size()) {
-                menu.menuSelectedItem = row;
-                menu.performSelect();
-                menu.doCloseMenu();
-            } else {
-                menu.closeUnchosen();
-            }
-        } else if (panel.isShow && task().index == 3) {
-            // The chest's items are the client's own to lay out; what the server sees is the item taken out.
-            Service::gI().getItem(Panel::BOX_BAG, 0);
-        } else {
-            // A figure is talked to with a second tap.
-            tap(handOnScreen());
-            tap(handOnScreen());
-        }
-        settle();
+        doWhatTheHandAsks();
     }
     EXPECT_EQ(task().taskId, 1);
     EXPECT_EQ(stepsSeen, (std::vector<int>{0, 1, 2, 3, 4, 5}));
@@ -349,6 +353,28 @@ TEST_F(Tasks, TheMenuOfTheNpcTalkedToSaysWhatComesNext) {
     EXPECT_THAT(askGrandfather(), testing::HasSubstr("Chọn Rương đồ")) << "the words of the chest's step";
     ASSERT_EQ(task().index, 3);
     EXPECT_THAT(askGrandfather(), Not(testing::HasSubstr("Chọn Rương đồ"))) << "said once, with the step's own menu";
+}
+
+/// Taking the item out brings the guide's next words over the open chest. A click on their button closes them alone:
+/// the chest stays open, the game stays on screen, and the hand moves on to the chest's close button.
+TEST_F(Tasks, ClosingTheGuidesWordsOverTheOpenChestLeavesTheChestAndTheGameOnScreen) {
+    enterAsNewPlayer();
+    for (int tries = 0; tries < 40 && task().index < 4; ++tries)
+        doWhatTheHandAsks();
+    ASSERT_EQ(task().index, 4);
+    const Panel& panel = *GameCanvas::gI().panel;
+    ASSERT_TRUE(panel.isShow);
+    const Ref<ChatPopup> words = ChatPopup::shared().currChatPopup;
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->says, (Table<std::string>{"Đóng rương lại, rồi chạm vào cây đậu thần."}));
+
+    const Command& button = *words->cmdNextLine;
+    tap({button.x + button.w / 2, button.y + button.h / 2});
+    settle();
+    EXPECT_FALSE(ChatPopup::shared().currChatPopup);
+    EXPECT_TRUE(GameCanvas::gI().isCurrent<GameScr>());
+    EXPECT_TRUE(panel.isShow);
+    EXPECT_EQ((Point{Hint::gI().x, Hint::gI().y}), (Point{panel.cmdClose->x + 5, panel.cmdClose->y + 5}));
 }
 
 TEST_F(Tasks, ARewardThatTheBagCannotHoldWaitsWithTheLastStepUntilThereIsRoom) {

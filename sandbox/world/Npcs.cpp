@@ -30,12 +30,6 @@ struct OpenMenu {
     Menu menu;
 };
 
-/// What the next menu of one NPC says first.
-struct MenuPreface {
-    int npc = -1;
-    std::string line;
-};
-
 void onTap(Server& server, Player& player, Reader& reader) {
     const int npc = reader.readShort();
     const auto& npcs = server.state<Npcs>();
@@ -164,16 +158,10 @@ bool standsOn(Server& server, int npc, int map) {
 }
 
 void offer(Server& server, Player& player, int npc, Menu menu) {
-    if (const MenuPreface preface = std::exchange(player.state<MenuPreface>(), {}); preface.npc == npc)
-        menu.question = preface.line + "\n" + menu.question;
     Packet packet = Packet(Cmd::OPEN_UI_CONFIRM).i16(npc).utf(menu.question);
     packet.list8(menu.rows, [](Packet& out, const MenuRow& row) { out.utf(row.caption); });
     player.send(packet.i16(avatarOf(server, npc)));
     player.state<OpenMenu>() = {npc, std::move(menu)};
-}
-
-void sayWithNextMenu(Player& player, int npc, std::string line) {
-    player.state<MenuPreface>() = {npc, std::move(line)};
 }
 
 int avatarOf(const Server& server, int npc) {

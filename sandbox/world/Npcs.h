@@ -37,8 +37,6 @@ bool standsOn(Server& server, int npc, int map);
 
 /// Opens a menu; the player's next choice at this NPC is one of its rows.
 void offer(Server& server, Player& player, int npc, Menu menu);
-/// Words that this NPC's next menu says before its question: opening a menu drops whatever the client was saying.
-void sayWithNextMenu(Player& player, int npc, std::string line);
 int avatarOf(const Server& server, int npc);
 
 } // namespace sandbox

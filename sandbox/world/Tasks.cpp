@@ -370,14 +370,8 @@ void onDefeated(Server& server, Player& killer, int kind, Point at) {
 
 void onAskedNpc(Server& server, Player& player, int npc) {
     const auto step = stepUnderway(server, player, Act::TALK);
-    if (!step || step->npc != npc || !standsOn(server, npc, player.place.map))
-        return;
-    finishStep(server, player);
-    // The NPC's menu opens at once and drops the guide's words for what comes next, so the menu says them.
-    const Task next = taskOf(server, player);
-    const int index = player.state<Progress>().step;
-    if (next.steps.has(index) && next.steps[index].content.starts_with('#'))
-        sayWithNextMenu(player, npc, next.steps[index].content.substr(1));
+    if (step && step->npc == npc && standsOn(server, npc, player.place.map))
+        finishStep(server, player);
 }
 
 void onPicked(Server& server, Player& player, const Item& found) {

@@ -8,7 +8,6 @@
 #include "client/ui/PopUp.h"
 #include "client/ui/panel/Hint.h"
 #include "client/ui/panel/Panel.h"
-#include "client/world/character/Char.h"
 #include "client/world/character/Task.h"
 #include "client/world/data/ItemTemplate.h"
 #include "client/world/data/NpcTemplate.h"
@@ -22,8 +21,6 @@
 #include "sandbox/world/Maps.h"
 #include "sandbox/world/Presence.h"
 #include "support/InGame.h"
-
-#include <ranges>
 
 namespace kav {
 namespace {
@@ -330,29 +327,6 @@ TEST_F(Tasks, TappingWhereTheHandPointsLeadsThroughTheFirstTask) {
     }
     EXPECT_EQ(task().taskId, 1);
     EXPECT_EQ(stepsSeen, (std::vector<int>{0, 1, 2, 3, 4, 5}));
-}
-
-/// Opening a menu drops the guide's words, so the menu of the NPC that was to be talked to says what comes next.
-TEST_F(Tasks, TheMenuOfTheNpcTalkedToSaysWhatComesNext) {
-    const auto askGrandfather = [this] {
-        Service::gI().openMenu(GRANDFATHER);
-        settle();
-        // The question stands beside the menu as the NPC's own words.
-        const Ref<ChatPopup> shown = Char::shared().chatPopup;
-        std::string said;
-        for (int line = 0; shown && line < shown->says.size(); ++line)
-            said += shown->says[line] + " ";
-        GameCanvas::gI().menu->doCloseMenu();
-        settle();
-        return said;
-    };
-    enterAsNewPlayer();
-    for (const Deed& deed : CHAIN[0].deeds | std::views::take(2))
-        perform(deed);
-    ASSERT_EQ(task().index, 2);
-    EXPECT_THAT(askGrandfather(), testing::HasSubstr("Chọn Rương đồ")) << "the words of the chest's step";
-    ASSERT_EQ(task().index, 3);
-    EXPECT_THAT(askGrandfather(), Not(testing::HasSubstr("Chọn Rương đồ"))) << "said once, with the step's own menu";
 }
 
 /// Taking the item out brings the guide's next words over the open chest. A click on their button closes them alone:

@@ -28,7 +28,7 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
-enum class Act { WALK, ENTER, TALK, DEFEAT, PICK, TAKE, PUT_ON, SPEND };
+enum class Act { WALK, ENTER, TALK, DEFEAT, PICK, TAKE, HARVEST, PUT_ON, SPEND };
 
 struct Deed {
     Act act;
@@ -63,7 +63,7 @@ const std::vector<TaskPlay> CHAIN{
       {Act::WALK, HOME, DOOR_X},
       {Act::TALK, HOME, GRANDFATHER},
       {Act::TAKE},
-      {Act::TALK, HOME, TREE},
+      {Act::HARVEST, HOME},
       {Act::TALK, HOME, GRANDFATHER}},
      {Cmd::PLAYER_UP_EXP, "500 sức mạnh và tiềm năng"}},
     {1, {{Act::DEFEAT, MEADOW, BEETLE, 5}, {Act::ENTER, WILDS}}, {Cmd::ME_CHANGE_COIN, "5.000 vàng"}},
@@ -166,6 +166,32 @@ protected:
         FAIL() << "no monster of kind " << kind << " fell";
     }
 
+    /// Chooses the row of the open menu whose caption is given; false when there is none.
+    static bool choose(const std::string& caption) {
+        Menu& menu = *GameCanvas::gI().menu;
+        for (int row = 0; menu.showMenu && row < menu.menuItems.size(); ++row) {
+            if (menu.menuItems.elementAt(row)->caption == caption) {
+                menu.menuSelectedItem = row;
+                menu.performSelect();
+                menu.doCloseMenu();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void harvest() {
+        Service::gI().magicTree(1);
+        settle();
+        EXPECT_TRUE(choose("Thu\nhoạch"));
+        settle();
+    }
+
+    int beans() {
+        const int slot = slotOf(sandbox::item::BEAN);
+        return slot < std::ssize(world.player().bag) ? world.player().bag[slot]->quantity : 0;
+    }
+
     /// Defeats monsters until one leaves a dewdrop for the player, and picks it up.
     void pickOne() {
         for (int tries = 0; tries < 10; ++tries) {
@@ -202,6 +228,8 @@ protected:
         case Act::TAKE:
             Service::gI().getItem(Panel::BOX_BAG, 0);
             return settle();
+        case Act::HARVEST:
+            return harvest();
         case Act::PUT_ON:
             Service::gI().getItem(Panel::BAG_BODY, slotOf(sandbox::item::GLOVES));
             return settle();
@@ -300,17 +328,9 @@ TEST_F(Tasks, TappingWhereTheHandPointsLeadsThroughTheFirstTask) {
         Menu& menu = *GameCanvas::gI().menu;
         const Panel& panel = *GameCanvas::gI().panel;
         if (!ChatPopup::shared().currChatPopup && menu.showMenu) {
-            int row = 0;
-            while (row < menu.menuItems.size() && menu.menuItems.elementAt(row)->caption != "Rương đồ")
-                ++row;
-            // Only the chest's row is named; any other menu is closed unchosen.
-            if (row < menu.menuItems.size()) {
-                menu.menuSelectedItem = row;
-                menu.performSelect();
-                menu.doCloseMenu();
-            } else {
+            // Only the chest's row and the tree's harvest are named; any other menu is closed unchosen.
+            if (!choose("Rương đồ") && !choose("Thu\nhoạch"))
                 menu.closeUnchosen();
-            }
         } else if (panel.isShow && task().index == 3) {
             // The chest's items are the client's own to lay out; what the server sees is the item taken out.
             Service::gI().getItem(Panel::BOX_BAG, 0);
@@ -323,6 +343,50 @@ TEST_F(Tasks, TappingWhereTheHandPointsLeadsThroughTheFirstTask) {
     }
     EXPECT_EQ(task().taskId, 1);
     EXPECT_EQ(stepsSeen, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+}
+
+TEST_F(Tasks, TheTreeStepIsDoneByHarvestingNotByOpeningTheTreesMenu) {
+    enterAsNewPlayer();
+    walkTo(150);
+    walkTo(DOOR_X);
+    talkTo(GRANDFATHER);
+    // Picked early, the tree has nothing left by the time its step comes.
+    harvest();
+    ASSERT_EQ(task().index, 3);
+    const int picked = beans();
+    ASSERT_GT(picked, 0);
+    perform({Act::TAKE});
+    ASSERT_EQ(task().index, 4);
+    EXPECT_THAT(task().contentInfo[4], testing::HasSubstr("Thu hoạch"));
+
+    talkTo(TREE);
+    EXPECT_EQ(task().index, 4) << "the menu was only looked at";
+    EXPECT_EQ(beans(), picked);
+    world.clearSent();
+    harvest();
+    EXPECT_EQ(task().index, 5);
+    EXPECT_THAT(world.sent(), Contains(Cmd::TASK_NEXT));
+    EXPECT_GT(beans(), picked);
+}
+
+TEST_F(Tasks, PotentialSpentBeforeItsStepCountsWhenTheStepComes) {
+    enterAsNewPlayer();
+    Service::gI().chat("task 3");
+    settle();
+    goTo(MEADOW);
+    Service::gI().upPotential(0, 1);
+    settle();
+    ASSERT_EQ(task().index, 0);
+    for (int fallen = 0; fallen < 3; ++fallen)
+        defeatOne(BEETLE);
+    EXPECT_EQ(task().index, 2);
+
+    // A task begun afresh counts only what is spent since.
+    Service::gI().chat("task 3");
+    settle();
+    for (int fallen = 0; fallen < 3; ++fallen)
+        defeatOne(BEETLE);
+    EXPECT_EQ(task().index, 1);
 }
 
 TEST_F(Tasks, ARewardThatTheBagCannotHoldWaitsWithTheLastStepUntilThereIsRoom) {

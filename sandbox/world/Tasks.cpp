@@ -255,9 +255,18 @@ Task taskOf(const Server& server, const Player& player) {
     return chain.has(player.taskId) ? chain[player.taskId] : noMoreTasks();
 }
 
-Packet taskPacket(const Server& server, Player& player) {
-    const Task task = taskOf(server, player);
+bool isSpoken(const Step& step) {
+    return step.content.starts_with("#");
+}
+
+/// `saidFirst`, when given, is the guide's first page for the step under way, which must be one that it speaks.
+Packet taskPacket(const Server& server, Player& player, std::string_view saidFirst = {}) {
+    Task task = taskOf(server, player);
     const Progress& progress = player.state<Progress>();
+    if (!saidFirst.empty()) {
+        std::string& content = task.steps[progress.step].content;
+        content = text::concat("#", saidFirst, "\n", content.substr(1));
+    }
     Packet packet = Packet(Cmd::TASK_GET).i16(player.taskId).i8(progress.step).utf(task.name).utf(task.detail);
     packet.list8(task.steps, [](Packet& out, const Step& step) {
         out.utf(step.name).i8(step.npc).i16(step.map).utf(step.content);
@@ -315,9 +324,15 @@ void finishTask(Server& server, Player& player) {
         return player.tell("Hành trang đã đầy: bớt đồ rồi quay lại nhận thưởng");
     takeTaskItems(server, player);
     const std::string reward = pay(server, player, done.reward);
-    player.tell(text::concat("Hoàn thành nhiệm vụ ", done.name, ". Phần thưởng: ", reward));
+    const std::string paid = text::concat("Hoàn thành nhiệm vụ ", done.name, ". Phần thưởng: ", reward);
     ++player.taskId;
     player.state<Progress>() = {};
+    // While the guide speaks, the notice line shows nothing and lets its notices run out, so a reward told there
+    // would go unseen: the guide says it first instead.
+    const Task next = taskOf(server, player);
+    if (next.steps.has(0) && isSpoken(next.steps[0]))
+        return player.send(taskPacket(server, player, paid));
+    player.tell(paid);
     player.send(taskPacket(server, player));
 }
 

@@ -112,6 +112,17 @@ protected:
         return texts;
     }
 
+    /// The notices, and the pages of the guide's talk on show or waiting.
+    static std::vector<std::string> told() {
+        std::vector<std::string> texts = notices();
+        const auto& talks = ChatPopup::shared();
+        if (talks.currChatPopup)
+            texts.insert(texts.end(), talks.currChatPopup->lines.begin(), talks.currChatPopup->lines.end());
+        if (talks.nextMultiChatPopUp)
+            texts.push_back(*talks.nextMultiChatPopUp);
+        return texts;
+    }
+
     void goTo(int map) {
         if (map >= 0 && world.player().place.map != map) {
             sandbox::moveToMap(world.server, world.player(), map);
@@ -134,7 +145,7 @@ protected:
         else
             Service::gI().openMenu(npc);
         settle();
-        GameCanvas::gI().menu->doCloseMenu();
+        GameCanvas::gI().menu->closeUnchosen();
         GameCanvas::gI().panel->hideNow();
     }
 
@@ -269,8 +280,7 @@ TEST_F(Tasks, EachStepIsDoneByItsActAndEachTaskIsPaidForThenTheNextOneComes) {
         // The reward, its notice, and the next task.
         EXPECT_THAT(world.sent(), Contains(reward.command));
         EXPECT_THAT(world.sent(), Contains(Cmd::TASK_GET));
-        EXPECT_THAT(notices(), Contains(testing::HasSubstr(text::concat("Phần thưởng: ", reward.named))))
-            << "task " << id;
+        EXPECT_THAT(told(), Contains(testing::HasSubstr(text::concat("Phần thưởng: ", reward.named)))) << "task " << id;
     }
     EXPECT_EQ(task().taskId, sandbox::NO_MORE_TASKS);
     EXPECT_TRUE(task().subNames.empty());
@@ -387,6 +397,41 @@ TEST_F(Tasks, PotentialSpentBeforeItsStepCountsWhenTheStepComes) {
     for (int fallen = 0; fallen < 3; ++fallen)
         defeatOne(BEETLE);
     EXPECT_EQ(task().index, 1);
+}
+
+/// What the player reads after a task's last step: each page of the guide's talk, turned when it may be, and the
+/// notice on show.
+TEST_F(Tasks, ThePlayerIsToldTheRewardOfEachTaskWhetherOrNotTheGuideSpeaksNext) {
+    enterAsNewPlayer();
+    for (const int id : {0, 1, 2, 3}) {
+        const auto& [_, deeds, reward] = CHAIN[id];
+        SCOPED_TRACE(text::concat("task ", id));
+        Service::gI().chat(text::concat("task ", id));
+        settle();
+        for (const Deed& deed : deeds) {
+            for (int done = 0; done < deed.count; ++done) {
+                ChatPopup::dropTalk();
+                perform(deed);
+            }
+        }
+        std::vector<std::string> seen;
+        for (int at = 0; at < 400; ++at) {
+            const Info& notice = GameScr::gI().info1->info;
+            if (!notice.speechBox().empty() && GameScr::gI().info1->isUpdate)
+                seen.push_back(notice.info->s);
+            if (const Ref<ChatPopup> talk = ChatPopup::shared().currChatPopup) {
+                std::string page;
+                for (const std::string& line : talk->says)
+                    page += line + " ";
+                seen.push_back(page);
+                if (at % 30 == 29)
+                    talk->cmdNextLine->performAction();
+            }
+            stepUnpainted(1);
+        }
+        EXPECT_THAT(seen, Contains(testing::HasSubstr(reward.named)));
+        EXPECT_EQ(task().taskId, id + 1);
+    }
 }
 
 TEST_F(Tasks, ARewardThatTheBagCannotHoldWaitsWithTheLastStepUntilThereIsRoom) {

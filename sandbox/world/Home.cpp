@@ -94,8 +94,8 @@ void addTree(Server& server) {
     server.on(Cmd::MAGIC_TREE, [&server, sendMenu](Player& player, Reader& reader) {
         if (reader.readByte() != ASK_FOR_MENU)
             return sendTree(server, player);
-        server.askedNpc(player, TREE);
         sendMenu(player);
+        server.askedNpc(player, TREE);
     });
 }
 

@@ -96,6 +96,8 @@ public:
     Event<Player&, const Item&> putOn;
     Event<Player&, const Item&> tookFromBox;
     Event<Player&> spentPotential;
+    /// It picked the beans of its magic tree.
+    Event<Player&> harvested;
 
     int64_t now() const { return now_; }
     /// From `low` to `high`, both included. The sequence is the same in every run.

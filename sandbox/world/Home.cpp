@@ -66,6 +66,7 @@ void harvest(Server& server, Player& player) {
     tree.beans = 0;
     player.send(bagPacket(player));
     player.send(Packet(Cmd::MAGIC_TREE).i8(HARVEST).i16(0).i32(tree.secondsLeft(server.now())));
+    server.harvested(player);
 }
 
 void upgrade(Server& server, Player& player) {
@@ -93,8 +94,8 @@ void addTree(Server& server) {
     server.on(Cmd::MAGIC_TREE, [&server, sendMenu](Player& player, Reader& reader) {
         if (reader.readByte() != ASK_FOR_MENU)
             return sendTree(server, player);
-        server.askedNpc(player, TREE);
         sendMenu(player);
+        server.askedNpc(player, TREE);
     });
 }
 
@@ -126,6 +127,15 @@ void addMelon(Server& server) {
 }
 
 } // namespace
+
+void ripenABean(Server& server, Player& player) {
+    Tree& tree = treeOf(server, player);
+    if (tree.beans > 0)
+        return;
+    tree.beans = 1;
+    if (player.isInPlace && HOMES.contains(player.place.map))
+        sendTree(server, player);
+}
 
 void installHome(Server& server) {
     addTree(server);

@@ -33,11 +33,12 @@ struct OpenMenu {
 void onTap(Server& server, Player& player, Reader& reader) {
     const int npc = reader.readShort();
     const auto& npcs = server.state<Npcs>();
-    server.askedNpc(player, npc);
     if (npcs.answers.contains(npc))
         npcs.answers.at(npc)(player);
     else if (npcs.firstMenus.contains(npc))
         offer(server, player, npc, npcs.firstMenus.at(npc));
+    // After the answer, so that what the asking leads to is not covered by the menu's greeting.
+    server.askedNpc(player, npc);
 }
 
 /// Without an open menu the row is taken from the first one: the automation does not wait for it.

@@ -3,6 +3,7 @@
 #include "sandbox/belongings/Growth.h"
 #include "sandbox/belongings/Inventory.h"
 #include "sandbox/world/Chat.h"
+#include "sandbox/world/Home.h"
 #include "sandbox/world/Items.h"
 #include "sandbox/world/Loot.h"
 #include "sandbox/world/Maps.h"
@@ -43,6 +44,9 @@ enum class Act {
     PICK,
     PUT_ON,
     TAKE_FROM_BOX,
+    /// Pick the beans of the magic tree: asking for its menu is not enough.
+    HARVEST,
+    /// Done at once when potential was already spent since the task began.
     SPEND_POTENTIAL,
 };
 
@@ -80,6 +84,7 @@ struct TaskDue {
 struct Progress {
     int step = 0;
     int count = 0;
+    bool hasSpentPotential = false;
 };
 
 /// In thousands, as the client writes money: "12.000".
@@ -150,11 +155,11 @@ Table<Task> firstTasks(const Server& server, int race) {
               .map = ANYWHERE,
               .npc = GRANDFATHER,
               .content = "#Ông giữ rương đồ của cháu. Chọn Rương đồ, chạm vào món đồ rồi lấy nó ra."},
-             {.name = "Chạm vào cây đậu thần",
-              .act = Act::TALK,
+             {.name = "Thu hoạch đậu thần",
+              .act = Act::HARVEST,
               .map = home,
               .npc = TREE,
-              .content = "#Đóng rương lại, rồi chạm vào cây đậu thần."},
+              .content = "#Đóng rương lại, rồi chạm vào cây đậu thần và chọn Thu hoạch."},
              talk(server, GRANDFATHER, home, "#Cháu giỏi lắm. Lại chào ông một tiếng rồi đi nhé."),
          },
          {.power = 500}},
@@ -250,9 +255,18 @@ Task taskOf(const Server& server, const Player& player) {
     return chain.has(player.taskId) ? chain[player.taskId] : noMoreTasks();
 }
 
-Packet taskPacket(const Server& server, Player& player) {
-    const Task task = taskOf(server, player);
+bool isSpoken(const Step& step) {
+    return step.content.starts_with("#");
+}
+
+/// `saidFirst`, when given, is the guide's first page for the step under way, which must be one that it speaks.
+Packet taskPacket(const Server& server, Player& player, std::string_view saidFirst = {}) {
+    Task task = taskOf(server, player);
     const Progress& progress = player.state<Progress>();
+    if (!saidFirst.empty()) {
+        std::string& content = task.steps[progress.step].content;
+        content = text::concat("#", saidFirst, "\n", content.substr(1));
+    }
     Packet packet = Packet(Cmd::TASK_GET).i16(player.taskId).i8(progress.step).utf(task.name).utf(task.detail);
     packet.list8(task.steps, [](Packet& out, const Step& step) {
         out.utf(step.name).i8(step.npc).i16(step.map).utf(step.content);
@@ -310,19 +324,31 @@ void finishTask(Server& server, Player& player) {
         return player.tell("Hành trang đã đầy: bớt đồ rồi quay lại nhận thưởng");
     takeTaskItems(server, player);
     const std::string reward = pay(server, player, done.reward);
-    player.tell(text::concat("Hoàn thành nhiệm vụ ", done.name, ". Phần thưởng: ", reward));
+    const std::string paid = text::concat("Hoàn thành nhiệm vụ ", done.name, ". Phần thưởng: ", reward);
     ++player.taskId;
     player.state<Progress>() = {};
+    // While the guide speaks, the notice line shows nothing and lets its notices run out, so a reward told there
+    // would go unseen: the guide says it first instead.
+    const Task next = taskOf(server, player);
+    if (next.steps.has(0) && isSpoken(next.steps[0]))
+        return player.send(taskPacket(server, player, paid));
+    player.tell(paid);
     player.send(taskPacket(server, player));
 }
 
 void finishStep(Server& server, Player& player) {
     Progress& progress = player.state<Progress>();
-    if (progress.step + 1 >= taskOf(server, player).steps.size())
+    const Task task = taskOf(server, player);
+    if (progress.step + 1 >= task.steps.size())
         return finishTask(server, player);
     ++progress.step;
     progress.count = 0;
     player.send(Packet(Cmd::TASK_NEXT));
+    const Act next = task.steps[progress.step].act;
+    if (next == Act::HARVEST)
+        ripenABean(server, player);
+    else if (next == Act::SPEND_POTENTIAL && progress.hasSpentPotential)
+        finishStep(server, player);
 }
 
 /// The step under way, when it is one of that act and the player is where it is done.
@@ -402,7 +428,12 @@ void installActs(Server& server) {
             finishStep(server, player);
     });
     server.spentPotential.listen([&server](Player& player) {
+        player.state<Progress>().hasSpentPotential = true;
         if (stepUnderway(server, player, Act::SPEND_POTENTIAL))
+            finishStep(server, player);
+    });
+    server.harvested.listen([&server](Player& player) {
+        if (stepUnderway(server, player, Act::HARVEST))
             finishStep(server, player);
     });
 }

@@ -28,7 +28,7 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
-enum class Act { WALK, ENTER, TALK, DEFEAT, PICK, TAKE, PUT_ON, SPEND };
+enum class Act { WALK, ENTER, TALK, DEFEAT, PICK, TAKE, HARVEST, PUT_ON, SPEND };
 
 struct Deed {
     Act act;
@@ -63,7 +63,7 @@ const std::vector<TaskPlay> CHAIN{
       {Act::WALK, HOME, DOOR_X},
       {Act::TALK, HOME, GRANDFATHER},
       {Act::TAKE},
-      {Act::TALK, HOME, TREE},
+      {Act::HARVEST, HOME},
       {Act::TALK, HOME, GRANDFATHER}},
      {Cmd::PLAYER_UP_EXP, "500 sức mạnh và tiềm năng"}},
     {1, {{Act::DEFEAT, MEADOW, BEETLE, 5}, {Act::ENTER, WILDS}}, {Cmd::ME_CHANGE_COIN, "5.000 vàng"}},
@@ -112,6 +112,17 @@ protected:
         return texts;
     }
 
+    /// The notices, and the pages of the guide's talk on show or waiting.
+    static std::vector<std::string> told() {
+        std::vector<std::string> texts = notices();
+        const auto& talks = ChatPopup::shared();
+        if (talks.currChatPopup)
+            texts.insert(texts.end(), talks.currChatPopup->lines.begin(), talks.currChatPopup->lines.end());
+        if (talks.nextMultiChatPopUp)
+            texts.push_back(*talks.nextMultiChatPopUp);
+        return texts;
+    }
+
     void goTo(int map) {
         if (map >= 0 && world.player().place.map != map) {
             sandbox::moveToMap(world.server, world.player(), map);
@@ -134,7 +145,7 @@ protected:
         else
             Service::gI().openMenu(npc);
         settle();
-        GameCanvas::gI().menu->doCloseMenu();
+        GameCanvas::gI().menu->closeUnchosen();
         GameCanvas::gI().panel->hideNow();
     }
 
@@ -144,17 +155,9 @@ protected:
         Menu& menu = *GameCanvas::gI().menu;
         const Panel& panel = *GameCanvas::gI().panel;
         if (!ChatPopup::shared().currChatPopup && menu.showMenu) {
-            int row = 0;
-            while (row < menu.menuItems.size() && menu.menuItems.elementAt(row)->caption != "Rương đồ")
-                ++row;
-            // Only the chest's row is named; any other menu is closed unchosen.
-            if (row < menu.menuItems.size()) {
-                menu.menuSelectedItem = row;
-                menu.performSelect();
-                menu.doCloseMenu();
-            } else {
+            // Only the chest's row and the tree's harvest are named; any other menu is closed unchosen.
+            if (!choose("Rương đồ") && !choose("Thu\nhoạch"))
                 menu.closeUnchosen();
-            }
         } else if (panel.isShow && task().index == 3) {
             // The chest's items are the client's own to lay out; what the server sees is the item taken out.
             Service::gI().getItem(Panel::BOX_BAG, 0);
@@ -197,6 +200,32 @@ protected:
         FAIL() << "no monster of kind " << kind << " fell";
     }
 
+    /// Chooses the row of the open menu whose caption is given; false when there is none.
+    static bool choose(const std::string& caption) {
+        Menu& menu = *GameCanvas::gI().menu;
+        for (int row = 0; menu.showMenu && row < menu.menuItems.size(); ++row) {
+            if (menu.menuItems.elementAt(row)->caption == caption) {
+                menu.menuSelectedItem = row;
+                menu.performSelect();
+                menu.doCloseMenu();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void harvest() {
+        Service::gI().magicTree(1);
+        settle();
+        EXPECT_TRUE(choose("Thu\nhoạch"));
+        settle();
+    }
+
+    int beans() {
+        const int slot = slotOf(sandbox::item::BEAN);
+        return slot < std::ssize(world.player().bag) ? world.player().bag[slot]->quantity : 0;
+    }
+
     /// Defeats monsters until one leaves a dewdrop for the player, and picks it up.
     void pickOne() {
         for (int tries = 0; tries < 10; ++tries) {
@@ -233,6 +262,8 @@ protected:
         case Act::TAKE:
             Service::gI().getItem(Panel::BOX_BAG, 0);
             return settle();
+        case Act::HARVEST:
+            return harvest();
         case Act::PUT_ON:
             Service::gI().getItem(Panel::BAG_BODY, slotOf(sandbox::item::GLOVES));
             return settle();
@@ -272,8 +303,7 @@ TEST_F(Tasks, EachStepIsDoneByItsActAndEachTaskIsPaidForThenTheNextOneComes) {
         // The reward, its notice, and the next task.
         EXPECT_THAT(world.sent(), Contains(reward.command));
         EXPECT_THAT(world.sent(), Contains(Cmd::TASK_GET));
-        EXPECT_THAT(notices(), Contains(testing::HasSubstr(text::concat("Phần thưởng: ", reward.named))))
-            << "task " << id;
+        EXPECT_THAT(told(), Contains(testing::HasSubstr(text::concat("Phần thưởng: ", reward.named)))) << "task " << id;
     }
     EXPECT_EQ(task().taskId, sandbox::NO_MORE_TASKS);
     EXPECT_TRUE(task().subNames.empty());
@@ -340,7 +370,7 @@ TEST_F(Tasks, ClosingTheGuidesWordsOverTheOpenChestLeavesTheChestAndTheGameOnScr
     ASSERT_TRUE(panel.isShow);
     const Ref<ChatPopup> words = ChatPopup::shared().currChatPopup;
     ASSERT_TRUE(words);
-    EXPECT_EQ(words->says, (Table<std::string>{"Đóng rương lại, rồi chạm vào cây đậu thần."}));
+    EXPECT_THAT(words->says, Contains("Đóng rương lại, rồi chạm vào cây đậu thần và chọn Thu hoạch."));
 
     const Command& button = *words->cmdNextLine;
     tap({button.x + button.w / 2, button.y + button.h / 2});
@@ -349,6 +379,85 @@ TEST_F(Tasks, ClosingTheGuidesWordsOverTheOpenChestLeavesTheChestAndTheGameOnScr
     EXPECT_TRUE(GameCanvas::gI().isCurrent<GameScr>());
     EXPECT_TRUE(panel.isShow);
     EXPECT_EQ((Point{Hint::gI().x, Hint::gI().y}), (Point{panel.cmdClose->x + 5, panel.cmdClose->y + 5}));
+}
+
+TEST_F(Tasks, TheTreeStepIsDoneByHarvestingNotByOpeningTheTreesMenu) {
+    enterAsNewPlayer();
+    walkTo(150);
+    walkTo(DOOR_X);
+    talkTo(GRANDFATHER);
+    // Picked early, the tree has nothing left by the time its step comes.
+    harvest();
+    ASSERT_EQ(task().index, 3);
+    const int picked = beans();
+    ASSERT_GT(picked, 0);
+    perform({Act::TAKE});
+    ASSERT_EQ(task().index, 4);
+    EXPECT_THAT(task().contentInfo[4], testing::HasSubstr("Thu hoạch"));
+
+    talkTo(TREE);
+    EXPECT_EQ(task().index, 4) << "the menu was only looked at";
+    EXPECT_EQ(beans(), picked);
+    world.clearSent();
+    harvest();
+    EXPECT_EQ(task().index, 5);
+    EXPECT_THAT(world.sent(), Contains(Cmd::TASK_NEXT));
+    EXPECT_GT(beans(), picked);
+}
+
+TEST_F(Tasks, PotentialSpentBeforeItsStepCountsWhenTheStepComes) {
+    enterAsNewPlayer();
+    Service::gI().chat("task 3");
+    settle();
+    goTo(MEADOW);
+    Service::gI().upPotential(0, 1);
+    settle();
+    ASSERT_EQ(task().index, 0);
+    for (int fallen = 0; fallen < 3; ++fallen)
+        defeatOne(BEETLE);
+    EXPECT_EQ(task().index, 2);
+
+    // A task begun afresh counts only what is spent since.
+    Service::gI().chat("task 3");
+    settle();
+    for (int fallen = 0; fallen < 3; ++fallen)
+        defeatOne(BEETLE);
+    EXPECT_EQ(task().index, 1);
+}
+
+/// What the player reads after a task's last step: each page of the guide's talk, turned when it may be, and the
+/// notice on show.
+TEST_F(Tasks, ThePlayerIsToldTheRewardOfEachTaskWhetherOrNotTheGuideSpeaksNext) {
+    enterAsNewPlayer();
+    for (const int id : {0, 1, 2, 3}) {
+        const auto& [_, deeds, reward] = CHAIN[id];
+        SCOPED_TRACE(text::concat("task ", id));
+        Service::gI().chat(text::concat("task ", id));
+        settle();
+        for (const Deed& deed : deeds) {
+            for (int done = 0; done < deed.count; ++done) {
+                ChatPopup::dropTalk();
+                perform(deed);
+            }
+        }
+        std::vector<std::string> seen;
+        for (int at = 0; at < 400; ++at) {
+            const Info& notice = GameScr::gI().info1->info;
+            if (!notice.speechBox().empty() && GameScr::gI().info1->isUpdate)
+                seen.push_back(notice.info->s);
+            if (const Ref<ChatPopup> talk = ChatPopup::shared().currChatPopup) {
+                std::string page;
+                for (const std::string& line : talk->says)
+                    page += line + " ";
+                seen.push_back(page);
+                if (at % 30 == 29)
+                    talk->cmdNextLine->performAction();
+            }
+            stepUnpainted(1);
+        }
+        EXPECT_THAT(seen, Contains(testing::HasSubstr(reward.named)));
+        EXPECT_EQ(task().taskId, id + 1);
+    }
 }
 
 TEST_F(Tasks, ARewardThatTheBagCannotHoldWaitsWithTheLastStepUntilThereIsRoom) {

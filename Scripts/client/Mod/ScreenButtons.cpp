@@ -170,9 +170,11 @@ bool isUncovered() {
            !GameCanvas::gI().isCurrent<MoneyCharge>();
 }
 
+/// They stand with the stick, and are painted only with it: a hidden button takes no tap.
 bool areButtonsShown() {
     const auto& screen = GameScr::gI();
-    return ModFunc::GI().isShowButton && screen.isAnalog != 0 && !screen.isNotPaintTouchControl() && isUncovered();
+    return ModFunc::GI().isShowButton && screen.isAnalog != 0 && !screen.isNotPaintTouchControl() && isUncovered() &&
+           isGamePadShown();
 }
 
 /// Where the menu button stands, whether or not the info bar is shown.

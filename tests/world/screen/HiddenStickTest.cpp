@@ -1,8 +1,10 @@
 // A phone's stick is hidden in the first task; where it is not to be seen, taps belong to the map.
+#include "client/Mod/ScreenButtons.h"
 #include "client/frame/GameCanvas.h"
 #include "client/net/Service.h"
 #include "client/ui/ChatPopup.h"
 #include "client/ui/PopUp.h"
+#include "client/ui/panel/Panel.h"
 #include "client/world/character/Task.h"
 #include "client/world/data/NpcTemplate.h"
 #include "client/world/monsters/Npc.h"
@@ -102,6 +104,32 @@ TEST_F(HiddenStick, OnceShownItsZoneIsItsOwnAgain) {
     stepUnpainted(60);
     EXPECT_EQ(me().cx, startX);
     EXPECT_FALSE(me().currentMovePoint);
+}
+
+/// On a low phone the automation's buttons stand at the top, where a sign of the world can lie; while the stick is
+/// hidden they are not painted, and a tap there belongs to the world.
+TEST_F(HiddenStick, TheAutomationsButtonsTakeNoTapsWhileHiddenWithIt) {
+    startAs(phone({720, 320}));
+    world.enterGame(1);
+    stepUnpainted(60);
+    Service::gI().chat("task 1");
+    stepUnpainted(60);
+    closeTheGuidesWords();
+    ASSERT_TRUE(hud::isSkillBarShown());
+    const Table<Rect> buttons = ScreenButtons::gI().areas();
+    ASSERT_FALSE(buttons.empty());
+
+    Service::gI().chat("task 0");
+    stepUnpainted(60);
+    closeTheGuidesWords();
+    ASSERT_FALSE(hud::isSkillBarShown());
+    EXPECT_TRUE(ScreenButtons::gI().areas().empty());
+    for (const Rect& button : buttons) {
+        tap(button.center());
+        stepUnpainted(40);
+        EXPECT_FALSE(GameCanvas::gI().panel->isShow) << "a tap at " << button.center().x << ", " << button.center().y;
+        GameCanvas::gI().panel->hideNow();
+    }
 }
 
 } // namespace

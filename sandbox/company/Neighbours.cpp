@@ -4,6 +4,7 @@
 #include "sandbox/company/Clans.h"
 #include "sandbox/company/Trades.h"
 #include "sandbox/world/Chat.h"
+#include "sandbox/world/Items.h"
 #include "sandbox/world/Maps.h"
 #include "sandbox/world/Npcs.h"
 #include "sandbox/world/Presence.h"
@@ -135,7 +136,7 @@ void visit(Server& server, Player& player, const std::string& errand) {
 }
 
 void addFigures(Server& server) {
-    constexpr FixedTable<Look, RACE_COUNT> LOOKS{{{31, 65, 66}, {32, 67, 68}, {28, 69, 70}}};
+    constexpr FixedTable<Look, RACE_COUNT> LOOKS{{dressed(0, 31), dressed(1, 32), dressed(2, 28)}};
     auto& figures = server.state<Neighbours>().figures;
     for (const char* name : {"Mai", "Trúc", "Sơn", "Hải", "Sấm Đen"}) {
         Player& figure = server.addPlayer(name);

@@ -1,5 +1,6 @@
 #include "sandbox/world/Figures.h"
 
+#include "sandbox/world/Items.h"
 #include "sandbox/world/Maps.h"
 #include "sandbox/world/Presence.h"
 
@@ -28,7 +29,7 @@ constexpr FixedTable<Point, 14> ROUND{{{300, 408},
 void installFigures(Server& server) {
     Player& runner = server.addPlayer("GióNhẹ");
     runner.race = 2;
-    runner.look = {27, 69, 70};
+    runner.look = dressed(2, 27);
     runner.place = {VILLAGES[0], 0};
     runner.at = ROUND[0];
     runner.isInPlace = true;

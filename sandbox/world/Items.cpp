@@ -61,7 +61,6 @@ void addItems(Catalog& catalog, const Art& art) {
         const bool stacks = type > ItemKind::DISGUISE;
         return &(catalog.items[id] = {std::move(name), std::move(use), type, art.icon(icon), -1, stacks});
     };
-    constexpr FixedTable<Look, RACE_COUNT> OUTFITS{{{-1, 65, 66}, {-1, 67, 68}, {-1, 69, 70}}};
     for (int race = 0; race < RACE_COUNT; ++race) {
         const std::string& land = catalog.races[race].name;
         ItemKind* shirt =

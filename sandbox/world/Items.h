@@ -43,6 +43,13 @@ enum : int {
 /// The parts that a figure of each race shows where it wears no shirt or no trousers; the client draws the same
 /// when it is told -1 for them.
 inline constexpr FixedTable<Look, RACE_COUNT> BARE_LOOKS{{{-1, 1, 2}, {-1, 12, 13}, {-1, 7, 8}}};
+/// The parts of each race's own shirt and trousers.
+inline constexpr FixedTable<Look, RACE_COUNT> OUTFITS{{{-1, 65, 66}, {-1, 67, 68}, {-1, 69, 70}}};
+
+/// A figure with this head, dressed in the shirt and trousers of its race.
+constexpr Look dressed(int race, int head) {
+    return {head, OUTFITS[race].body, OUTFITS[race].leg};
+}
 
 /// The figure of a kind of equipment, as a plain piece has it and so many tenths of that; none for other kinds. It
 /// comes first among the options, since the client compares a piece with the worn one by its first option.

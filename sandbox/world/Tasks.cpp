@@ -419,23 +419,18 @@ void installActs(Server& server) {
     server.askedNpc.listen(std::bind_front(onAskedNpc, std::ref(server)));
     server.defeatedMonster.listen(std::bind_front(onDefeated, std::ref(server)));
     server.pickedUp.listen(std::bind_front(onPicked, std::ref(server)));
-    server.putOn.listen([&server](Player& player, const Item&) {
-        if (stepUnderway(server, player, Act::PUT_ON))
-            finishStep(server, player);
-    });
-    server.tookFromBox.listen([&server](Player& player, const Item&) {
-        if (stepUnderway(server, player, Act::TAKE_FROM_BOX))
-            finishStep(server, player);
-    });
-    server.spentPotential.listen([&server](Player& player) {
-        player.state<Progress>().hasSpentPotential = true;
-        if (stepUnderway(server, player, Act::SPEND_POTENTIAL))
-            finishStep(server, player);
-    });
-    server.harvested.listen([&server](Player& player) {
-        if (stepUnderway(server, player, Act::HARVEST))
-            finishStep(server, player);
-    });
+    // Acts that finish their step once done, wherever the step allows.
+    const auto finishes = [&server](Act act) {
+        return [&server, act](Player& player, const auto&...) {
+            if (stepUnderway(server, player, act))
+                finishStep(server, player);
+        };
+    };
+    server.putOn.listen(finishes(Act::PUT_ON));
+    server.tookFromBox.listen(finishes(Act::TAKE_FROM_BOX));
+    server.spentPotential.listen([](Player& player) { player.state<Progress>().hasSpentPotential = true; });
+    server.spentPotential.listen(finishes(Act::SPEND_POTENTIAL));
+    server.harvested.listen(finishes(Act::HARVEST));
 }
 
 } // namespace

@@ -68,7 +68,7 @@ struct Parade {
 };
 
 void lineUp(Server& server, Player& viewer) {
-    constexpr FixedTable<Look, RACE_COUNT> LOOKS{{{64, 65, 66}, {29, 67, 68}, {6, 69, 70}}};
+    constexpr FixedTable<Look, RACE_COUNT> LOOKS{{dressed(0, 64), dressed(1, 29), dressed(2, 6)}};
     Table<Player*>& figures = server.state<Parade>().figures;
     server.broadcast(viewer.place, Packet(Cmd::CHANGE_FLAG).i8(2).i8(PENNANT).i16(server.art.icon("pennant")));
     for (int i = 0; const Model& model : MODELS) {

@@ -23,6 +23,14 @@ namespace {
 
 class ScreenButtonsTest : public AutomationInWorld {
 protected:
+    /// The edit mode's captions, just after it is turned on.
+    Table<ScreenButtons::Caption> editModeCaptions(const RigOptions& device) {
+        playAs(device);
+        chat("cn");
+        step(10);
+        return ScreenButtons::gI().captions();
+    }
+
     /// In game on an empty map, with six figures standing across the screen, so that the list of players is shown.
     void playAs(const RigOptions& device) {
         startAs(device);
@@ -197,12 +205,9 @@ TEST_F(ScreenButtonsTest, WhileALineOfWorldChatShowsTheListLiesOnNoButtonAndNotU
 
 TEST_F(ScreenButtonsTest, InEditModeEveryNameAndOffsetCanBeRead) {
     for (const RigOptions& device : DEVICES) {
-        playAs(device);
+        const Table<ScreenButtons::Caption> captions = editModeCaptions(device);
         const auto& canvas = GameCanvas::gI();
         SCOPED_TRACE(text::format("{0} x {1}", canvas.w, canvas.h));
-        chat("cn");
-        step(10);
-        const Table<ScreenButtons::Caption> captions = ScreenButtons::gI().captions();
         const Table<Rect> squares = ScreenButtons::gI().areas();
         ASSERT_EQ(captions.size(), 1 + 2 * squares.size());
         EXPECT_EQ(captions[0].line, "MenuMod");
@@ -252,12 +257,9 @@ bool hasNoRoomForItsCaption(const RigOptions& device, std::string_view name) {
 
 TEST_F(ScreenButtonsTest, InEditModeEachCaptionIsNearestItsOwnButtonAndApartFromTheOthers) {
     for (const RigOptions& device : DEVICES) {
-        playAs(device);
+        const Table<ScreenButtons::Caption> captions = editModeCaptions(device);
         const auto& canvas = GameCanvas::gI();
         SCOPED_TRACE(text::format("{0} x {1}", canvas.w, canvas.h));
-        chat("cn");
-        step(10);
-        const Table<ScreenButtons::Caption> captions = ScreenButtons::gI().captions();
         // The menu button with its name, then each button with its name and offset.
         std::vector<Rect> buttons{menuButtonArea()};
         std::vector<std::vector<Rect>> boxes{{captions[0].box}};

@@ -140,40 +140,8 @@ std::vector<Rect> hudAreas() {
     return areas;
 }
 
-/// Where the warning stands, or an empty place where it would lie on the heads-up display. On a short phone the
-/// place above the stick is under the info bar, and nowhere else has room.
-Rect healthWarningArea() {
-    const auto& canvas = GameCanvas::gI();
-    const auto& screen = GameScr::gI();
-    // The captcha's keys and a side screen's soft keys lie where the warning would; a panel, the chat bar or a
-    // dialog would cut it off and a menu's cells would show pieces of it between them.
-    if (screen.mobCapcha || Overlay::isWorldCovered())
-        return {};
-    const bool hasStick = screen.isAnalog != 0;
-    // In the corner, unless the skill bar is there; above the stick where it is.
-    const int left = hasStick ? 2 : hud::skillBarRight() + 4;
-    int bottom =
-        hasStick ? screen.gamePad.restingArea().y - canvas.img18->getHeight() / 2 - 2 : canvas.h - Paint::shared().hTab;
-    const auto warningAbove = [&](int lineBottom) {
-        const int width = canvas.img18->getWidth() + 3 + WARNING_FONT.getWidth(WARNING_LINES[1]);
-        return Rect{left, lineBottom - WARNING_HEIGHT / 2, width, WARNING_HEIGHT};
-    };
-    // A soft key at the bottom edge, such as the one of the dead, keeps it above.
-    const std::pair<const Ref<Command>&, int> keys[] = {{screen.left, mScreen::TOUCH_LEFT},
-                                                        {screen.center, mScreen::TOUCH_CENTER},
-                                                        {screen.right, mScreen::TOUCH_RIGHT}};
-    for (const auto& [command, touchIndex] : keys) {
-        if (const Rect key = Paint::cmdBarKey(command, touchIndex); key.overlaps(warningAbove(bottom)))
-            bottom = key.y - 14;
-    }
-    const Rect warning = warningAbove(bottom);
-    const bool isOnScreen = Rect{0, 0, canvas.w, canvas.h}.intersection(warning) == warning;
-    const auto isTaken = [&](Rect area) { return area.overlaps(warning); };
-    return isOnScreen && std::ranges::none_of(hudAreas(), isTaken) ? warning : Rect{};
-}
-
 void paintHealthWarning(mGraphics& g) {
-    const Rect warning = healthWarningArea();
+    const Rect warning = Overlay::healthWarningBounds();
     if (warning.empty())
         return;
     const auto& canvas = GameCanvas::gI();
@@ -261,8 +229,36 @@ Rect Overlay::bannerBounds() {
     return plate.empty() ? plate : plate.grown(BANNER_GLOW);
 }
 
+/// Where the warning stands, or an empty place where it would lie on the heads-up display. On a short phone the
+/// place above the stick is under the info bar, and nowhere else has room.
 Rect Overlay::healthWarningBounds() {
-    return healthWarningArea();
+    const auto& canvas = GameCanvas::gI();
+    const auto& screen = GameScr::gI();
+    // The captcha's keys and a side screen's soft keys lie where the warning would; a panel, the chat bar or a
+    // dialog would cut it off and a menu's cells would show pieces of it between them.
+    if (screen.mobCapcha || Overlay::isWorldCovered())
+        return {};
+    const bool hasStick = screen.isAnalog != 0;
+    // In the corner, unless the skill bar is there; above the stick where it is.
+    const int left = hasStick ? 2 : hud::skillBarRight() + 4;
+    int bottom =
+        hasStick ? screen.gamePad.restingArea().y - canvas.img18->getHeight() / 2 - 2 : canvas.h - Paint::shared().hTab;
+    const auto warningAbove = [&](int lineBottom) {
+        const int width = canvas.img18->getWidth() + 3 + WARNING_FONT.getWidth(WARNING_LINES[1]);
+        return Rect{left, lineBottom - WARNING_HEIGHT / 2, width, WARNING_HEIGHT};
+    };
+    // A soft key at the bottom edge, such as the one of the dead, keeps it above.
+    const std::pair<const Ref<Command>&, int> keys[] = {{screen.left, mScreen::TOUCH_LEFT},
+                                                        {screen.center, mScreen::TOUCH_CENTER},
+                                                        {screen.right, mScreen::TOUCH_RIGHT}};
+    for (const auto& [command, touchIndex] : keys) {
+        if (const Rect key = Paint::cmdBarKey(command, touchIndex); key.overlaps(warningAbove(bottom)))
+            bottom = key.y - 14;
+    }
+    const Rect warning = warningAbove(bottom);
+    const bool isOnScreen = Rect{0, 0, canvas.w, canvas.h}.intersection(warning) == warning;
+    const auto isTaken = [&](Rect area) { return area.overlaps(warning); };
+    return isOnScreen && std::ranges::none_of(hudAreas(), isTaken) ? warning : Rect{};
 }
 
 Rect Overlay::mapLineBounds() {

@@ -366,14 +366,12 @@ private:
     /// How near its button the caption would find room with no other caption set, squared.
     int nearestRoom(const CaptionRequest& request) const {
         int gap = std::numeric_limits<int>::max();
-        const auto consider = [&](const Place& place) {
-            if (covered(place.boxes, place.isOverButton ? std::optional(request.button) : std::nullopt) != 0)
+        offerPlaces(request, [&](const Place& place) {
+            if (coveredBy(place, request.button) != 0)
                 return false;
             gap = gapSquared(place.boxes, request.button);
             return true;
-        };
-        if (!consider({request.usual}))
-            offerPlacesBeside(request.lines, request.button, consider);
+        });
         return gap;
     }
 
@@ -385,8 +383,8 @@ private:
         std::optional<Table<Rect>> clear;
         std::optional<int> least;
         Table<Rect> leastCovering = request.usual;
-        const auto consider = [&](const Place& place) {
-            const int area = covered(place.boxes, place.isOverButton ? std::optional(request.button) : std::nullopt);
+        offerPlaces(request, [&](const Place& place) {
+            const int area = coveredBy(place, request.button);
             if (area == 0 && isApart(place.boxes)) {
                 if (pairs(place.boxes, request.button)) {
                     chosen = place.boxes;
@@ -400,14 +398,23 @@ private:
                 leastCovering = place.boxes;
             }
             return false;
-        };
-        if (!consider({request.usual}))
-            offerPlacesBeside(request.lines, request.button, consider);
+        });
         const Table<Rect> boxes = chosen.value_or(clear.value_or(leastCovering));
         for (const Rect box : boxes)
             fixed_.push_back(box);
         settled_.push_back({request.button, boxes, gapSquared(boxes, request.button)});
         return boxes;
+    }
+
+    /// Offers the usual place first, then the places beside the button, until `take` takes one.
+    static void offerPlaces(const CaptionRequest& request, const std::function<bool(const Place&)>& take) {
+        if (!take({request.usual}))
+            offerPlacesBeside(request.lines, request.button, take);
+    }
+
+    /// As `covered`, where a place over the button may lie on that button.
+    int coveredBy(const Place& place, Rect button) const {
+        return covered(place.boxes, place.isOverButton ? std::optional(button) : std::nullopt);
     }
 
     /// How much of the others the boxes cover, or -1 where they leave the screen.

@@ -12,8 +12,9 @@ namespace {
 
 enum Role { EXPELLED = -1, LEADER, CO_LEADER, PLAIN };
 enum NoteType { CHAT, PEA_REQUEST, JOIN_REQUEST };
-/// A leader's answer to a join request: anything else turns the request away.
-constexpr int ACCEPTED = 1;
+/// A leader's answer to a join request, as the row's buttons send it: the right one ("Nhận") sends 0 and admits, the
+/// left one ("Hủy") sends 1; anything but 0 turns the request away.
+constexpr int ACCEPTED = 0;
 enum Edit { ICONS_FOR_NEW_CLAN = 1, CREATE, ICONS_FOR_CHANGE, CHANGE };
 constexpr int NO_CLAN = -1;
 constexpr int CAPACITY = 10;
@@ -24,6 +25,12 @@ constexpr FixedTable ICON_NAMES{"Cờ lửa", "Cờ biển", "Cờ rừng"};
 struct Member {
     Player* who = nullptr;
     int role = PLAIN;
+    /// What the member has done for the clan since it joined: peas given and received, capsules given.
+    int peasGiven = 0;
+    int peasReceived = 0;
+    int capsules = 0;
+    /// Seconds since 1970.
+    int joined = static_cast<int>(std::time(nullptr));
 };
 
 struct Note {
@@ -40,6 +47,11 @@ struct Clan {
     std::string slogan;
     int icon = 0;
     Table<Member> members;
+    /// Preformatted, as the clan's header shows it.
+    std::string achievement = "0";
+    int capsules = 0;
+    /// Seconds since 1970.
+    int founded = static_cast<int>(std::time(nullptr));
     /// The newest first.
     std::deque<Note> board;
     Slots box{Slots(BOX_SLOTS)};
@@ -60,14 +72,26 @@ struct Invitation {
 
 void writeHead(Packet& packet, const Clan& clan) {
     const auto leader = std::ranges::min_element(clan.members, {}, &Member::role);
-    packet.i32(clan.id).utf(clan.name).utf(clan.slogan).i8(clan.icon).utf("1,5 Tr");
+    packet.i32(clan.id).utf(clan.name).utf(clan.slogan).i8(clan.icon).utf(clan.achievement);
     packet.utf(leader == clan.members.end() ? "" : leader->who->name).i8(clan.members.size()).i8(CAPACITY);
 }
 
 Packet& writeMember(Packet& packet, const Member& member) {
     const Player& who = *member.who;
     packet.i32(who.id).i16(who.look.head).i16(-1).i16(who.look.leg).i16(who.look.body).utf(who.name).i8(member.role);
-    return packet.utf(text::concat(who.power / 1000, " k")).i32(12).i32(7).i32(40); // Peas given and received; points.
+    packet.utf(text::concat(who.power / 1000, " k"));
+    return packet.i32(member.peasGiven).i32(member.peasReceived).i32(member.capsules);
+}
+
+/// The clans that the sandbox starts with have a past: points, capsules and members of long standing.
+void giveAPast(Clan& clan) {
+    constexpr int CAPSULES_EACH = 40;
+    clan.achievement = "1,5 Tr";
+    clan.founded = FOUNDED;
+    for (Member& member : clan.members) {
+        member = {member.who, member.role, 12, 7, CAPSULES_EACH, FOUNDED};
+        clan.capsules += member.capsules;
+    }
 }
 
 void writeNote(Packet& packet, const Note& note) {
@@ -96,6 +120,7 @@ public:
         Clan& clan = found(leader, "Hội " + leader.name, 0);
         clan.members.push_back({figures[1], CO_LEADER});
         clan.members.push_back({figures[2], PLAIN});
+        giveAPast(clan);
         post(clan, {.type = CHAT, .author = clan.members[1], .line = "Tối nay cả hội đi săn nhé"});
         post(clan, {.type = PEA_REQUEST, .author = clan.members[2], .peas = 1});
         post(clan, {.type = JOIN_REQUEST, .author = {figures[3]}});
@@ -107,9 +132,10 @@ public:
             return player.send(Packet(Cmd::CLAN_INFO).i32(NO_CLAN));
         Packet packet(Cmd::CLAN_INFO);
         writeHead(packet, *clan);
-        packet.i8(clan->find(player)->role).i32(120).i8(2); // Points and level.
-        packet.each(clan->members,
-                    [](Packet& out, const Member& member) { writeMember(out, member).i32(6).i32(FOUNDED); });
+        packet.i8(clan->find(player)->role).i32(clan->capsules).i8(2); // The level.
+        packet.each(clan->members, [](Packet& out, const Member& member) {
+            writeMember(out, member).i32(6).i32(member.joined); // The member's own capsules.
+        });
         player.send(packet.list8(clan->board, writeNote));
     }
 
@@ -122,14 +148,14 @@ public:
         }
         player.send(Packet(Cmd::CLAN_SEARCH).list8(hits, [](Packet& out, const Clan* clan) {
             writeHead(out, *clan);
-            out.i32(FOUNDED);
+            out.i32(clan->founded);
         }));
     }
 
     void onMembers(Player& player, Reader& reader) const {
         if (const Clan* clan = find(reader.readInt()))
             player.send(Packet(Cmd::CLAN_MEMBER).list8(clan->members, [](Packet& out, const Member& member) {
-                writeMember(out, member).i32(FOUNDED);
+                writeMember(out, member).i32(member.joined);
             }));
     }
 
@@ -321,7 +347,7 @@ private:
 
 void installClans(Server& server) {
     const ClanHouse house(server);
-    house.found(*neighbours(server)[0], "Gió Nam", 1);
+    giveAPast(house.found(*neighbours(server)[0], "Gió Nam", 1));
     server.enteredGame.listen(std::bind_front(&ClanHouse::sendOwn, house));
     server.on(Cmd::CLAN_SEARCH, std::bind_front(&ClanHouse::onSearch, house));
     server.on(Cmd::CLAN_MEMBER, std::bind_front(&ClanHouse::onMembers, house));

@@ -7,8 +7,12 @@
 #include "client/ui/InfoMe.h"
 #include "client/ui/PopUpYesNo.h"
 #include "client/ui/panel/ClanBoard.h"
+#include "client/ui/panel/ClanRows.h"
 #include "client/world/screen/GameScr.h"
 #include "ui/panel/PanelFixture.h"
+
+#include <cstdlib>
+#include <ctime>
 
 namespace kav {
 namespace {
@@ -121,7 +125,7 @@ TEST_F(ClanMembership, ANewCharacterIsInNoClanUntilItAcceptsMai) {
     EXPECT_EQ(seenClanId(), me().clan->ID);
 }
 
-TEST_F(ClanMembership, AClanFoundedWithoutOneShowsBesideTheName) {
+TEST_F(ClanMembership, AClanFoundedWithoutOneShowsBesideTheNameAndBeginsFromNothing) {
     enum { CREATE = 2 };
     enterGame();
     Service::gI().getClan(CREATE, 0, "Mây Hồng");
@@ -129,6 +133,14 @@ TEST_F(ClanMembership, AClanFoundedWithoutOneShowsBesideTheName) {
     EXPECT_EQ(clanTab(), std::pair(std::string("Mây Hồng"), std::vector<std::string>{me().cName}));
     ASSERT_NE(guest->clanId, NO_CLAN);
     EXPECT_EQ(seenClanId(), guest->clanId);
+
+    // The header's achievement and capsules, and the founder's gift to the clan.
+    EXPECT_EQ(std::pair(me().clan->powerPoint, me().clan->clanPoint), std::pair(std::string("0"), 0));
+    EXPECT_EQ(ClanBoard::gI().myMember.elementAt(0)->clanPoint, 0);
+    Service::gI().searchClan("Mây Hồng");
+    settle();
+    ASSERT_EQ(ClanBoard::gI().clans.size(), 1);
+    EXPECT_LT(std::abs(ClanBoard::gI().clans.elementAt(0)->date - std::time(nullptr)), 60) << "founded now";
 }
 
 TEST_F(ClanMembership, LeavingSaysSoAndClearsTheClan) {
@@ -174,24 +186,40 @@ TEST_F(ClanMembership, OnlyAnInvitationThatWasSentAdmitsAndOnlyOnce) {
     EXPECT_EQ(guest->clanId, MAIS_CLAN);
 }
 
-/// A leader answers a join request with the first or the second button of its row.
-class JoinRequest : public ClanMembership, public testing::WithParamInterface<std::pair<int, bool>> {};
+/// A leader answers a join request with a button of its row in the clan tab: "Nhận" admits the asker, "Hủy" turns it
+/// away, and the request's row then says which.
+class JoinRequest : public ClanMembership,
+                    public testing::WithParamInterface<std::tuple<const char*, bool, const char*>> {};
 
-TEST_P(JoinRequest, TheLeadersAnswerAdmitsOrTurnsAway) {
-    const auto [answer, isAdmitted] = GetParam();
+TEST_P(JoinRequest, TheButtonPressedDecidesWhetherTheAskerJoins) {
+    const auto [caption, isAdmitted, outcome] = GetParam();
     enterGame("two");
-    Ref<ClanMessage> request;
-    for (const Ref<ClanMessage>& message : ClanMessage::shared().vMessage)
-        if (message->type == ClanMessage::JOIN_REQUEST)
-            request = message;
-    ASSERT_TRUE(request);
-    Service::gI().joinClan(request->id, answer);
+    open(Panel::TYPE_MAIN, Panel::CLAN_TAB);
+    const MyVector<ClanMessage>& board = ClanMessage::shared().vMessage;
+    const int index =
+        board.indexOf(board.find([](const ClanMessage& m) { return m.type == ClanMessage::JOIN_REQUEST; }));
+    ASSERT_GE(index, 0);
+    const Ref<ClanMessage> request = board.elementAt(index);
+    const auto button = std::ranges::find(request->option, std::string(caption));
+    ASSERT_NE(button, request->option.end()) << caption;
+    // The buttons sit at the row's right end, one pitch each.
+    const int buttons = std::ssize(request->option), pressed = static_cast<int>(button - request->option.begin());
+    const int pitch = clanRows::BUTTON_PITCH;
+    tap(rowPoint(panel(), index + 2, panel().wScroll - 2 - pitch * (buttons - pressed) + pitch / 2));
     settle();
-    const std::vector<std::string> members = clanTab().second;
-    EXPECT_EQ(std::ranges::count(members, request->playerName), isAdmitted ? 1 : 0) << "answer " << answer;
+
+    const Ref<ClanMessage> answered = board.find([&](const ClanMessage& m) { return m.id == request->id; });
+    ASSERT_TRUE(answered);
+    EXPECT_THAT(answered->chat, ElementsAre(outcome));
+    EXPECT_THAT(answered->option, testing::IsEmpty());
+    panel().hide();
+    settle();
+    EXPECT_EQ(std::ranges::count(clanTab().second, request->playerName), isAdmitted ? 1 : 0) << caption;
 }
 
-INSTANTIATE_TEST_SUITE_P(, JoinRequest, testing::Values(std::pair(1, true), std::pair(0, false)));
+INSTANTIATE_TEST_SUITE_P(, JoinRequest,
+                         testing::Values(std::tuple("Nhận", true, "Đã được nhận vào bang"),
+                                         std::tuple("Hủy", false, "Đã bị từ chối")));
 
 } // namespace
 } // namespace kav

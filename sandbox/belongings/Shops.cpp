@@ -7,6 +7,9 @@
 #include "sandbox/world/Maps.h"
 #include "sandbox/world/Npcs.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace sandbox {
 namespace {
 
@@ -104,15 +107,42 @@ void openShop(const Server& server, Player& player, ShopKind kind) {
     sendShop(server, player);
 }
 
-bool payInShards(Player& player, int count) {
+/// A price is paid from one stack of shards.
+int largestShardStack(const Player& player) {
+    int largest = 0;
+    for (const auto& slot : player.bag)
+        largest = slot && slot->kind == item::STONE_SHARD ? std::max(largest, slot->quantity) : largest;
+    return largest;
+}
+
+void payInShards(Player& player, int count) {
     for (int slot = 0; slot < player.bag.size(); ++slot) {
-        if (player.bag[slot] && player.bag[slot]->kind == item::STONE_SHARD && player.bag[slot]->quantity >= count) {
-            take(player.bag, slot, count);
-            return true;
-        }
+        if (player.bag[slot] && player.bag[slot]->kind == item::STONE_SHARD && player.bag[slot]->quantity >= count)
+            return take(player.bag, slot, count);
     }
-    player.tell("Bạn không đủ mảnh đá vụn");
-    return false;
+}
+
+/// What one lot of a ware costs, in the one currency that pays for it.
+struct Price {
+    enum Currency { GOLD, GEMS, SHARDS } currency = GOLD;
+    int64_t amount = 0;
+
+    /// How many lots the player can pay for; any number when it is free.
+    int64_t affordable(const Player& player) const {
+        const int64_t purse = currency == GOLD   ? player.gold
+                              : currency == GEMS ? player.gems
+                                                 : largestShardStack(player);
+        return amount > 0 ? purse / amount : std::numeric_limits<int64_t>::max();
+    }
+    std::string_view name() const { return currency == GOLD ? "vàng" : currency == GEMS ? "ngọc" : "mảnh đá vụn"; }
+};
+
+Price priceOf(const Ware& ware, ShopKind kind, int payment, int pieces) {
+    if (kind == SPECIAL_CURRENCY)
+        return {Price::SHARDS, int64_t{SHARD_PRICE} * pieces};
+    if (ware.gold == 0 || (payment == GEMS && ware.gems > 0))
+        return {Price::GEMS, int64_t{ware.gems} * pieces};
+    return {Price::GOLD, int64_t{ware.gold} * pieces};
 }
 
 /// "5 Đậu thần", or the name alone for one.
@@ -145,6 +175,38 @@ void takeRow(Server& server, Player& player, int action, int row) {
         player.tell((isGift ? "Bạn nhận được " : "Đã mua ") + arrived);
 }
 
+/// A ware that stacks comes as one lot of `count`, whole or not at all. One that does not takes a slot a piece, so as
+/// many pieces come as the bag and the purse allow, each paid for, and the notice says when that is fewer than asked.
+void buy(Server& server, Player& player, const Ware& ware, int payment, int count) {
+    const bool stacks = server.catalog.items.at(ware.item.kind).stacks;
+    const Item lot{ware.item.kind, stacks ? count : 1, ware.item.options};
+    const int wanted = stacks ? 1 : count;
+    const Price price = priceOf(ware, player.state<Visit>().kind, payment, lot.quantity);
+    // Room is counted in a copy of the bag, before anything is paid.
+    Slots bag = player.bag;
+    int room = 0;
+    while (room < wanted && store(bag, lot, server.catalog))
+        ++room;
+    const int lots = static_cast<int>(std::min<int64_t>(room, price.affordable(player)));
+    if (lots == 0)
+        return player.tell(room == 0 ? "Hành trang đã đầy" : text::concat("Bạn không đủ ", price.name()));
+
+    const int64_t total = price.amount * lots;
+    if (price.currency == Price::SHARDS)
+        payInShards(player, static_cast<int>(total));
+    else
+        charge(player, price.currency == Price::GOLD ? total : 0,
+               price.currency == Price::GEMS ? static_cast<int>(total) : 0);
+    for (int i = 0; i < lots; ++i)
+        store(player.bag, lot, server.catalog);
+    player.send(bagPacket(player));
+    const Item bought{lot.kind, lot.quantity * lots};
+    if (lots == wanted)
+        return player.tell("Đã mua " + describe(server.catalog, bought));
+    player.tell(text::concat("Chỉ mua được ", lots, "/", wanted, " ", server.catalog.items.at(lot.kind).name, " vì ",
+                             lots == room ? "hành trang đã đầy" : text::concat("không đủ ", price.name())));
+}
+
 void onBuy(Server& server, Player& player, Reader& reader) {
     const int payment = reader.readByte();
     const int id = reader.readShort();
@@ -159,17 +221,10 @@ void onBuy(Server& server, Player& player, Reader& reader) {
         return;
     }
     for (const Shelf& shelf : visit.shelves) {
-        for (const Ware& ware : shelf.wares) {
-            if (ware.item.kind != id)
-                continue;
-            const int pieces = server.catalog.items.at(id).stacks ? count : 1;
-            const bool inGems = ware.gold == 0 || (payment == GEMS && ware.gems > 0);
-            const bool isPaid = visit.kind == SPECIAL_CURRENCY ? payInShards(player, SHARD_PRICE * pieces)
-                                : inGems                       ? charge(player, 0, ware.gems * pieces)
-                                                               : charge(player, int64_t{ware.gold} * pieces);
-            if (const Item bought{id, pieces, ware.item.options}; isPaid && give(server, player, bought))
-                player.tell("Đã mua " + describe(server.catalog, bought));
-        }
+        const auto ware =
+            std::ranges::find_if(shelf.wares, [id](const Ware& offered) { return offered.item.kind == id; });
+        if (ware != shelf.wares.end())
+            return buy(server, player, *ware, payment, count);
     }
 }
 

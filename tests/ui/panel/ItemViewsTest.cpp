@@ -1,11 +1,17 @@
 #include "client/Mod/ModFunc.h"
+#include "client/net/Service.h"
 #include "client/platform/mFont.h"
 #include "client/ui/ChatPopup.h"
 #include "client/ui/Menu.h"
 #include "client/ui/mResources.h"
 #include "client/ui/panel/ItemPainter.h"
+#include "client/world/data/ItemTemplate.h"
+#include "client/world/items/Item.h"
+#include "sandbox/belongings/Shops.h"
+#include "sandbox/world/Items.h"
 #include "ui/panel/PanelFixture.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace kav {
@@ -204,6 +210,67 @@ TEST_F(ItemViews, AForgedItemsCountIsWholeBetweenItsCellsSides) {
         EXPECT_EQ(countPixels(column, WHITE), whole) << stars << " stars";
     }
 }
+
+struct ShopCase {
+    int freeSlots;
+    int64_t gold;
+    int bought;
+    /// "{}" stands for the shirt's name.
+    std::string_view notice;
+};
+
+void PrintTo(const ShopCase& shop, std::ostream* out) {
+    *out << shop.freeSlots << " free slots, " << shop.gold << " gold";
+}
+
+/// The second tab, which the sandbox answers, before the merchant's shop with so much room in the bag and gold.
+class ShopWithSandbox : public PanelFixture, public testing::WithParamInterface<ShopCase> {
+protected:
+    ShopWithSandbox() {
+        const auto [freeSlots, gold, bought, notice] = GetParam();
+        player = &world.enterGame(1, [=](sandbox::Player& newcomer) {
+            newcomer.bag = sandbox::Slots(newcomer.bag.size());
+            std::fill(newcomer.bag.begin(), newcomer.bag.end() - freeSlots, sandbox::Item{sandbox::item::GLOVES});
+            newcomer.gold = gold;
+        });
+        settle();
+        Service::gI().confirmMenu(sandbox::MERCHANT, 0);
+        settle();
+    }
+
+    static int owned(int templateId) {
+        return static_cast<int>(std::ranges::count_if(
+            me().arrItemBag, [&](const Ref<Item>& item) { return item && item->template_->id == templateId; }));
+    }
+
+    sandbox::Player* player = nullptr;
+};
+
+constexpr int SHIRT_PRICE = 5'000;
+
+// Each shirt takes a slot of its own, so as many come as the bag and the purse allow, and each is paid for.
+TEST_P(ShopWithSandbox, BuyingManyPiecesThatDoNotStackGivesWhatTheBagAndThePurseAllow) {
+    const auto [freeSlots, gold, bought, notice] = GetParam();
+    const int shirt = sandbox::item::SHIRT + player->race;
+    ASSERT_TRUE(panel().isShowing(Panel::TYPE_SHOP));
+    tapRow(0);
+    choose("Mua Nhiều");
+    answer("26");
+    EXPECT_EQ(owned(shirt), bought);
+    EXPECT_EQ(me().xu, gold - int64_t{SHIRT_PRICE} * bought);
+    std::string expected(notice);
+    if (const size_t name = expected.find("{}"); name != std::string::npos)
+        expected.replace(name, 2, world.server.catalog.items.at(shirt).name);
+    EXPECT_EQ(newestNotice(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShopWithSandbox,
+                         testing::Values(ShopCase{30, 1'000'000, 26, "Đã mua 26 {}"},
+                                         ShopCase{5, 1'000'000, 5, "Chỉ mua được 5/26 {} vì hành trang đã đầy"},
+                                         ShopCase{30, 3 * SHIRT_PRICE + 100, 3,
+                                                  "Chỉ mua được 3/26 {} vì không đủ vàng"},
+                                         ShopCase{0, 1'000'000, 0, "Hành trang đã đầy"},
+                                         ShopCase{30, SHIRT_PRICE - 1, 0, "Bạn không đủ vàng"}));
 
 class Combining : public PanelFixture {
 protected:

@@ -54,10 +54,13 @@ bool showDemoCase(Server& server, Session& session, Account& account, const std:
     if (std::exchange(account.hasShownItsCase, true))
         return false;
     if (name == "two" || name == "three") {
-        constexpr FixedTable NAMES{"MâyTrắng", "SóngXanh", "LửaHồng"};
+        // Names are unique on a server, as are the clans named after them.
+        constexpr FixedTable TWO{"MâyTrắng", "SóngXanh"};
+        constexpr FixedTable THREE{"MâyTím", "SóngBiếc", "LửaHồng"};
         const int count = name == "two" ? 2 : RACE_COUNT;
         for (int race = 0; race < count; ++race) {
-            Player& player = addCharacter(server, account, NAMES[race], race, FIRST_HEADS[race], false);
+            const char* characterName = name == "two" ? TWO[race] : THREE[race];
+            Player& player = addCharacter(server, account, characterName, race, FIRST_HEADS[race], false);
             player.power *= race + 1;
             foundClanWithMembers(server, player);
         }

@@ -6,10 +6,14 @@
 #include "client/login/CreateCharScr.h"
 #include "client/login/LoginRecords.h"
 #include "client/login/LoginScr.h"
+#include "client/platform/Image.h"
+#include "client/platform/SmallImage.h"
+#include "client/platform/mGraphics.h"
 #include "client/ui/Command.h"
 #include "client/ui/Paint.h"
 #include "client/ui/TField.h"
 #include "client/ui/mResources.h"
+#include "client/world/data/GameData.h"
 
 namespace kav {
 namespace {
@@ -181,6 +185,50 @@ TEST_F(SmallScreens, TheKeysOfCharacterCreationAreWholeAndTaken) {
         server().clear();
         tapCenterKey();
         EXPECT_THAT(server().received(Cmd::NOT_MAP), testing::SizeIs(1));
+    }
+}
+
+TEST_F(SmallScreens, TheCharacterPreviewIsPaintedWholeClearOfEveryControl) {
+    constexpr int ICON = 5, MAGENTA = 0xFF00FF;
+    for (const RigOptions& options : EVERY_SIZE) {
+        SCOPED_TRACE(testing::Message() << options.screen);
+        startAs(options);
+        painting = true;
+        pickServerAndConnect();
+        receive(Cmd::CREATE_PLAYER);
+        // Every head, body and leg that can be chosen is an 8 x 8 square of one colour, placed by the frame alone.
+        const int zoom = mGraphics::shared().zoomLevel;
+        auto& icons = SmallImage::gI().imgNew;
+        icons.resize(std::max(icons.size(), ICON + 1));
+        icons[ICON] =
+            makeRef<Small>(Image::createRGBImage(Table<int>(64 * zoom * zoom, MAGENTA), 8 * zoom, 8 * zoom), ICON);
+        auto& parts = GameData::gI().parts;
+        parts.resize(std::max(parts.size(), 65));
+        for (const int part : {64, 30, 31, 9, 29, 32, 6, 27, 28, 1, 12, 7, 2, 13, 8})
+            parts[part] = makeRef<Part>(Part{.pi = {{ICON, 0, 0}, {ICON, 0, 0}}});
+        step();
+        const CreateCharScr& creation = CreateCharScr::gI();
+
+        const Rect figure = creation.figure();
+        EXPECT_TRUE(isInside(figure, screen())) << figure;
+        const TField& name = *creation.tAddName;
+        const Rect controls[] = {CreateCharScr::frame(),
+                                 {name.x, name.y, name.width, name.height},
+                                 Paint::cmdBarKey(creation.left, mScreen::TOUCH_LEFT),
+                                 Paint::cmdBarKey(creation.center, mScreen::TOUCH_CENTER),
+                                 Paint::cmdBarKey(creation.right, mScreen::TOUCH_RIGHT),
+                                 TabController::gI().buttonBounds()};
+        for (const Rect control : controls)
+            EXPECT_FALSE(figure.overlaps(control)) << figure << " on " << control;
+        // The three squares of either pose, less where the body lies on the legs, are seen whole and in the box.
+        const int painted = countPixels(figure, MAGENTA);
+        EXPECT_GE(painted, (3 * 64 - 14) * zoom * zoom) << figure;
+        EXPECT_EQ(painted, countPixels(screen(), MAGENTA)) << figure;
+
+        tap({canvas().hw, CreateCharScr::frame().bottom() - 15});
+        ASSERT_EQ(creation.selected, CreateCharScr::HAIR_ROW);
+        ASSERT_FALSE(creation.right) << "the hair's row has no clearing key";
+        EXPECT_EQ(creation.figure(), figure) << "the figure keeps its place while the keys change";
     }
 }
 

@@ -17,6 +17,7 @@
 #include "client/ui/Command.h"
 #include "client/ui/InfoDlg.h"
 #include "client/ui/Menu.h"
+#include "client/ui/Paint.h"
 #include "client/ui/PopUp.h"
 #include "client/ui/TField.h"
 #include "client/ui/mResources.h"
@@ -92,19 +93,16 @@ void paintChoiceRow(mGraphics& g, int row, const mResources::Texts<CHOICES>& nam
     }
 }
 
-/// Where the figure stands on the screen.
-Point footPoint() {
-    const auto& canvas = GameCanvas::gI();
-    return {canvas.hw,
-            std::min(canvas.h - 32, std::max(canvas.h * 3 / 4, choiceStrip(CreateCharScr::HAIR_ROW).y + 80))};
-}
+/// A usual figure around its feet, its shadow included.
+constexpr Rect FIGURE{-16, -40, 32, 44};
 
-void aimCameraAtStage() {
+/// Puts the top of the stage's tile a little above the figure's feet.
+void aimCameraAtStage(Point feet) {
     const auto& map = TileMap::gI();
     auto& game = GameScr::gI();
     game.loadCamera(true, STAGE.x, STAGE.y);
-    game.cmx = STAGE.x - footPoint().x;
-    game.cmy = STAGE.y - footPoint().y;
+    game.cmx = STAGE.x - feet.x;
+    game.cmy = STAGE.y - feet.y + FOOT_SINK;
     game.gssx = game.gssy = 0;
     game.gssxe = map.tmw;
     game.gssye = map.tmh;
@@ -166,7 +164,7 @@ void CreateCharScr::doChangeMap() {
     }
     map.vCurrItem.removeAllElements();
     map.bgID = BACKGROUNDS[indexGender];
-    aimCameraAtStage();
+    aimCameraAtStage(footPoint());
     Backdrop::load(map.bgID);
 }
 
@@ -286,6 +284,29 @@ Rect CreateCharScr::frame() {
     return Rect{top.x, top.y + 6, top.w, choiceStrip(HAIR_ROW).bottom() - top.y - 6}.grown(10);
 }
 
+Point CreateCharScr::footPoint() const {
+    const auto& canvas = GameCanvas::gI();
+    const Rect screen{0, 0, canvas.w, canvas.h};
+    const Rect panel = frame();
+    const Rect leftKey = Paint::cmdBarKey(left, TOUCH_LEFT);
+    const Rect taken[] = {panel, leftKey, Paint::cmdBarKey(center, TOUCH_CENTER), TabController::gI().buttonBounds()};
+    const auto isClear = [&](Point feet) {
+        const Rect box = FIGURE.moved(feet);
+        return screen.intersection(box) == box &&
+               std::ranges::none_of(taken, [&](Rect control) { return box.overlaps(control); });
+    };
+    const Point below{canvas.hw,
+                      std::min(canvas.h - 32, std::max(canvas.h * 3 / 4, choiceStrip(HAIR_ROW).y + 80)) + FOOT_SINK};
+    // A short screen has room only beside the panel, above the key at that side. The right key comes and goes with
+    // the chosen row, so the figure keeps to the left.
+    const Point beside{panel.x / 2, (leftKey.empty() ? canvas.h : leftKey.y) - FIGURE.bottom()};
+    return isClear(below) || !isClear(beside) ? below : beside;
+}
+
+Rect CreateCharScr::figure() const {
+    return FIGURE.moved(footPoint());
+}
+
 Rect CreateCharScr::placeTabButton(Rect usual) const {
     return TabController::clearOfPanel(usual, frame()).value_or(usual);
 }
@@ -300,7 +321,7 @@ void CreateCharScr::paintScene(mGraphics& g) const {
         canvas.resetTrans(g);
     }
 
-    const Point feet = footPoint() + Point{0, FOOT_SINK};
+    const Point feet = footPoint();
     const int pose = canvas.gameTick % 15 < 5 ? Pose::STAND : Pose::BREATHE;
     g.drawImage(map.bong, feet.x, feet.y, StaticObj::VCENTER_HCENTER);
     paintFigure(g, hairID[indexGender][indexHair], defaultBody[indexGender], defaultLeg[indexGender], feet.x, feet.y, 1,

@@ -37,6 +37,8 @@ public:
     void perform(int idAction, const ActionParam& p) override;
     /// The panel behind the rows.
     static Rect frame();
+    /// Where the character preview is painted, its shadow included: on the screen, clear of the panel and the keys.
+    Rect figure() const;
 
 private:
     void create();
@@ -48,6 +50,8 @@ private:
     void goBack();
     void paintScene(mGraphics& g) const;
     void paintChoices(mGraphics& g) const;
+    /// Where the figure's feet are painted.
+    Point footPoint() const;
 
     bool hasMap = false;
 };

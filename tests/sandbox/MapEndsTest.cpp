@@ -1,4 +1,5 @@
-// A client's camera never shows a map's first or last column, so the sandbox keeps everyone and everything out of them.
+// A client's camera shows neither end column of a map wider than the screen, so the sandbox keeps everyone and
+// everything out of them.
 #include "client/ui/PopUp.h"
 #include "client/world/data/NpcTemplate.h"
 #include "client/world/items/ItemMap.h"
@@ -29,7 +30,7 @@ protected:
         stepUnpainted(10);
     }
 
-    /// The map's pixels from the left edge of the first column any view shows to the right edge of the last.
+    /// The map's pixels that the view covers when it rests at either end: all but the first and the last column.
     static std::pair<int, int> shownSpan() {
         const TileMap& map = TileMap::gI();
         return {TileMap::size, (map.tmw - 1) * TileMap::size};

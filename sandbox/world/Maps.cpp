@@ -81,9 +81,9 @@ void addEntrance(Map& map, int target, bool isOffline = false) {
     map.exits.push_back({target, standingArea(map, x, ENTRANCE_WIDTH), true, isOffline});
 }
 
-/// At that edge of the map while it is free, else as an entrance.
+/// At that end of the map while it is free, else as an entrance. An end's exit lies just inside its wall.
 void addExit(Map& map, int target, bool atRightEdge) {
-    const Rect edge = standingArea(map, atRightEdge ? map.terrain.width() - TILE_SIZE : 0, TILE_SIZE);
+    const Rect edge = standingArea(map, atRightEdge ? map.terrain.width() - 2 * TILE_SIZE : TILE_SIZE, TILE_SIZE);
     if (std::ranges::count(map.exits, edge, &Exit::area) > 0)
         addEntrance(map, target);
     else

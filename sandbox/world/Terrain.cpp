@@ -8,7 +8,7 @@ namespace {
 constexpr int ROW_COUNT = 22;
 
 // The lower rows of each terrain: # rock, - ledge, = bridge, ~ water, | waterfall, and , * o for plants and stones.
-// Both ends have their ground at y 408.
+// Both ends have their ground at y 408. The first and the last column become walls.
 constexpr std::string_view SKETCHES[] = {
     R"(
                                       -----
@@ -95,6 +95,8 @@ Terrain::Terrain(Kind kind) {
         line.resize(columns, ' ');
         rows_.push_back(std::vector(line.begin(), line.end()));
     }
+    for (auto& row : rows_)
+        row[0] = row.back() = '#';
 }
 
 char Terrain::at(int column, int row) const {
@@ -128,6 +130,9 @@ int Terrain::tileAt(int column, int row) const {
 }
 
 Point Terrain::groundAt(int x) const {
+    // Half a tile off each wall, where a figure stands whole inside the view.
+    constexpr int MARGIN = TILE_SIZE + TILE_SIZE / 2;
+    x = std::clamp(x, MARGIN, width() - MARGIN);
     const int column = x / TILE_SIZE;
     int row = ROW_COUNT - 1;
     while (at(column, row - 1) == '#')

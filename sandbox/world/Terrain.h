@@ -7,7 +7,8 @@ namespace sandbox {
 inline constexpr int TILE_SIZE = 24;
 inline constexpr int TILE_SET_COUNT = 3;
 
-/// A map's grid. All tile sets number their tiles alike, so any terrain goes with any of them.
+/// A map's grid. All tile sets number their tiles alike, so any terrain goes with any of them. Its first and last
+/// columns are walls from top to bottom: a client's camera never shows them, so no one may walk in there.
 class Terrain {
 public:
     enum Kind { VILLAGE, RIVER, CLIFFS, HOME };
@@ -15,7 +16,7 @@ public:
     explicit Terrain(Kind kind);
 
     int width() const { return rows_[0].size() * TILE_SIZE; }
-    /// The foot point on the lowest surface at this x.
+    /// The foot point on the lowest surface at this x, or at the nearest x that lies clear of the walls.
     Point groundAt(int x) const;
     Packet gridPacket() const;
 

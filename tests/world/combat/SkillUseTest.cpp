@@ -1,4 +1,5 @@
 #include "client/world/combat/Direction.h"
+#include "client/world/map/Waypoint.h"
 #include "world/character/CharacterTest.h"
 
 namespace kav {
@@ -223,7 +224,8 @@ TEST_F(SkillAcrossMaps, AReleaseCutByAMapEntryLeavesTheCharacterFree) {
     me().setAutoSkillPaint(makeRef<SkillPaint>(endless), Skill::ATT_STAND);
     me().charge.isCreateDark = me().charge.isUseSkillAfterCharge = me().isLockMove = true;
 
-    me().cx = TileMap::gI().pxw;
+    const Ref<Waypoint> exit = TileMap::gI().vGo.firstElement();
+    me().cx = (exit->minX + exit->maxX) / 2;
     ASSERT_TRUE(stepUntil([] { return TileMap::gI().mapID != LocalSandbox::EMPTY_MAP && !me().skillPaint; }));
     EXPECT_FALSE(me().charge.isCreateDark || me().isLockMove || GameScr::gI().isCharging());
 }

@@ -90,6 +90,21 @@ TEST_F(CharacterCreation, SendsTheTypedNameWithTheChosenLook) {
     EXPECT_THAT(server().received(Cmd::NOT_MAP), HasPayload("02" + utf("Bé Na") + "01 20"));
 }
 
+TEST_F(CharacterCreation, TheNamesDeleteKeyLeavesTheFieldTakingKeys) {
+    const std::pair<const char*, RigOptions> sizes[] = {
+        {"PC", {}}, {"phone 720 x 320", phone({720, 320})}, {"phone 400 x 240", phone({400, 240})}};
+    for (const auto& [name, options] : sizes) {
+        SCOPED_TRACE(name);
+        startAs(options);
+        pickServerAndConnect();
+        receive(Cmd::CREATE_PLAYER);
+        type("abc");
+        tapRightKey();
+        type("de");
+        EXPECT_EQ(screen().tAddName->text, "abde");
+    }
+}
+
 TEST_F(CharacterCreation, NamesHaveFiveToFifteenCharacters) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"", "Bạn chưa đặt tên cho nhân vật"},

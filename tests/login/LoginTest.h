@@ -32,6 +32,7 @@ protected:
     void tapButton(std::string_view caption);
     void tapLeftKey() { tap({10, canvas().h - 10}); }
     void tapCenterKey() { tap({canvas().hw, canvas().h - 10}); }
+    void tapRightKey() { tap({canvas().w - 10, canvas().h - 10}); }
     void typeInto(const Ref<TField>& field, std::string_view text);
     /// The message dialog's text on one line; empty when it is not up.
     static std::string dialogText();

@@ -130,6 +130,16 @@ TEST_F(PhoneWidgetTest, OnlyTheCurrentFieldUsesTheKeyboard) {
     EXPECT_THAT(stage->performed, ElementsAre(1));
 }
 
+TEST_F(PhoneWidgetTest, TheDialogsDeleteKeyLeavesItsFieldTakingKeys) {
+    receive(Packet(Cmd::OPEN_TEXT_BOX_ID).utf("Tên?").i16(7));
+    const Ref<TField> field = canvas.inputDlg->tfInput;
+    tap({field->x + 10, field->y + 10});
+    type("abc");
+    tap(mScreen::softKeyArea(mScreen::TOUCH_RIGHT).center());
+    type("de");
+    EXPECT_EQ(field->text, "abde");
+}
+
 class ChatBarTest : public WidgetTest {
 protected:
     ChatBarTest() {

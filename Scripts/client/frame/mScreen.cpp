@@ -66,6 +66,22 @@ Rect mScreen::softKeyArea(int key) {
     return {x, canvas.h - keys.cmdH - 5, keys.cmdW, keys.cmdH + 10};
 }
 
+std::optional<Rect> mScreen::tapArea(const Ref<Command>& cmd) {
+    if (!cmd)
+        return std::nullopt;
+    if (cmd->x >= 0 && cmd->y != 0)
+        return cmd->bounds();
+    const auto& canvas = GameCanvas::gI();
+    const auto soft = [&](const auto& keys) -> std::optional<Rect> {
+        for (const int key : {TOUCH_LEFT, TOUCH_CENTER, TOUCH_RIGHT}) {
+            if ((key == TOUCH_LEFT ? keys.left : key == TOUCH_CENTER ? keys.center : keys.right) == cmd)
+                return softKeyArea(key);
+        }
+        return std::nullopt;
+    };
+    return canvas.currentDialog ? soft(*canvas.currentDialog) : soft(*canvas.currentScreen);
+}
+
 bool mScreen::getCmdPointerLast(const Ref<Command>& cmd) {
     if (!cmd)
         return false;

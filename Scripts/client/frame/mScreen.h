@@ -3,6 +3,8 @@
 #include "client/platform/Ref.h"
 #include "client/platform/Types.h"
 
+#include <optional>
+
 namespace kav {
 
 class Command;
@@ -27,6 +29,9 @@ public:
     static bool getCmdPointerLast(const Ref<Command>& cmd);
     /// Where a tap fires the soft key TOUCH_LEFT, TOUCH_CENTER or TOUCH_RIGHT of the command bar.
     static Rect softKeyArea(int key);
+    /// Where a tap fires the command: its own box once placed, else the soft key of the dialog or screen that shows
+    /// it; none when neither does.
+    static std::optional<Rect> tapArea(const Ref<Command>& cmd);
 
     Ref<Command> left;
     Ref<Command> center;

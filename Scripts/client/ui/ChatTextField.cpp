@@ -78,6 +78,7 @@ void ChatTextField::initChatTextField() {
     left = makeRef<Command>(mResources::OK, this, SEND, nullptr, x, keyY);
     right = makeRef<Command>(mResources::DELETE, this, DELETE_OR_CLOSE, nullptr, x + w - 68, keyY);
     tfChat->cmdDoneAction = left;
+    tfChat->deleteKey = right;
 
     if (canvas.isTouch) {
         tfChat->y -= TOUCH_LIFT;

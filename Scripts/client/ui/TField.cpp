@@ -3,6 +3,7 @@
 #include "client/frame/GameCanvas.h"
 #include "client/frame/Input.h"
 #include "client/frame/Main.h"
+#include "client/frame/mScreen.h"
 #include "client/platform/Client.h"
 #include "client/platform/Text.h"
 #include "client/platform/mFont.h"
@@ -57,7 +58,7 @@ void TField::clearKb() {
     }
 }
 
-TField::TField() : cmdClear(makeRef<Command>(mResources::DELETE, this, CLEAR_ACTION)) {
+TField::TField() : cmdClear(makeRef<Command>(mResources::DELETE, this, CLEAR_ACTION)), deleteKey(cmdClear) {
     if (Ref<Image>& frame = shared().imgTf; !frame)
         frame = GameCanvas::loadImage("/mainImage/myTexture2dtf.png");
 }
@@ -212,9 +213,14 @@ void TField::updateTap() {
         isFocus = true;
     } else if (canvas.isPointerHoldIn(x, y, width - CLEAR_ZONE_REACH, height)) {
         setFocusWithKb(true);
-    } else {
+    } else if (!isDeleteKeyTapped()) {
         setFocus(false);
     }
+}
+
+bool TField::isDeleteKeyTapped() const {
+    const std::optional<Rect> area = mScreen::tapArea(deleteKey.lock());
+    return area && GameCanvas::gI().isPointerHoldIn(*area);
 }
 
 void TField::paint(mGraphics& g) const {

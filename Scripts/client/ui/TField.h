@@ -74,6 +74,9 @@ public:
     /// The text's scroll, never positive.
     int offsetX = 0;
     Ref<Command> cmdClear;
+    /// The key that deletes in this field: `cmdClear`, unless the owner shows a delete key of its own. A tap on it
+    /// leaves the focus as it is, so that typing goes on.
+    Link<Command> deleteKey;
     /// Performed when the touch keyboard reports Done.
     Ref<Command> cmdDoneAction;
 
@@ -86,6 +89,7 @@ private:
     void openKeyboard();
     void mirrorKeyboard();
     void updateTap();
+    bool isDeleteKeyTapped() const;
     void paintFrame(mGraphics& g) const;
     void paintCaret(mGraphics& g) const;
 

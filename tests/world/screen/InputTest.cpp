@@ -112,6 +112,24 @@ TEST_F(InputTest, AChatLineIsSentAndNoneOfItsLettersActs) {
     EXPECT_FALSE(walkTarget());
 }
 
+TEST_F(InputTest, TheChatsDeleteKeyLeavesTheFieldTakingKeys) {
+    const std::pair<const char*, RigOptions> sizes[] = {
+        {"PC", {}}, {"phone 720 x 320", phone({720, 320})}, {"phone 400 x 240", phone({400, 240})}};
+    for (const auto& [name, options] : sizes) {
+        SCOPED_TRACE(name);
+        startAs(options);
+        arrive();
+        auto& bar = ChatTextField::gI();
+        tap({screen().xC + 17, screen().yC + 17});
+        ASSERT_TRUE(bar.isShow);
+        type("abc");
+        tap(bar.right->bounds().center());
+        type("de");
+        EXPECT_EQ(bar.tfChat->text, "abde");
+        EXPECT_TRUE(bar.tfChat->isFocus);
+    }
+}
+
 TEST_F(InputTest, TheServerLaysOutTheBarsAndKeysAndTapsChooseFromThem) {
     const Ref<Skill> punch = learn(0);
     const Ref<Skill> beam = learn(3);

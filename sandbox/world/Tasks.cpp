@@ -179,7 +179,7 @@ Table<Task> firstTasks(const Server& server, int race) {
         {"Giọt sương",
          "Quái vật ở " + mapName(server, wilds) + " giữ những giọt sương quý. Mang về cho thầy ở làng.",
          {
-             gather(3, wilds, "#Hạ quái vật để nhặt Giọt sương. Nút Bản đồ ở thẻ Nhiệm Vụ cho xem nơi làm nhiệm vụ."),
+             gather(3, wilds, "#Hạ quái vật để nhặt Giọt sương. Bản đồ ở thẻ Nhiệm Vụ chỉ nơi làm nhiệm vụ."),
              talk(server, MASTER, village, "#Đủ rồi! Mang Giọt sương về cho thầy ở làng."),
          },
          {.item = Item{item::GLOVES, 1, {{option::DAMAGE, 10}}}}},

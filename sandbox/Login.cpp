@@ -210,7 +210,7 @@ Packet fullLoadPacket(const Server& server, const Player& player) {
     packet.list8(player.worn, writeSlot).list8(player.bag, writeSlot).list8(player.box, writeSlot);
     packet.list16(server.catalog.avatars, [](Packet& out, const auto& pair) { out.i16(pair.first).i16(pair.second); });
     packet.each(server.art.iconFrames("mascot"), &Packet::i16);
-    packet.flag(player.isFused).i32(server.now() / 1000).flag(player.isVerified);
+    packet.flag(player.isFused).i32(Server::unixSeconds()).flag(player.isVerified);
     return packet.i16(player.aura).i8(player.setGlow).i16(player.hat);
 }
 

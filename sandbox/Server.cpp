@@ -4,6 +4,7 @@
 #include "sandbox/Topics.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace sandbox {
 namespace {
@@ -45,6 +46,11 @@ void Server::update(int64_t nowMillis) {
     now_ = nowMillis - *clockStart_;
     while (!timers_.empty() && timers_.begin()->first <= now_)
         attempt("timer", timers_.extract(timers_.begin()).mapped());
+}
+
+int64_t Server::unixSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 void Server::on(Request request, Handler handler) {

@@ -99,7 +99,10 @@ public:
     /// It picked the beans of its magic tree.
     Event<Player&> harvested;
 
+    /// Milliseconds since the server started.
     int64_t now() const { return now_; }
+    /// The real time, in seconds since 1970, which clients show as the server's.
+    static int64_t unixSeconds();
     /// From `low` to `high`, both included. The sequence is the same in every run.
     int random(int low, int high);
 

@@ -88,4 +88,11 @@ GroundItem layDown(Server& server, Place place, Item item, Point at, int owner) 
     return ground.items[place][id] = {id, std::move(item), at, owner};
 }
 
+Table<GroundItem> groundItemsIn(Server& server, Place place) {
+    Table<GroundItem> items;
+    for (const auto& [id, lying] : server.state<Ground>().items[place])
+        items.push_back(lying);
+    return items;
+}
+
 } // namespace sandbox

@@ -16,5 +16,7 @@ void installLoot(Server& server);
 
 /// Lays an item on the ground for a while. Telling the clients is left to the caller.
 GroundItem layDown(Server& server, Place place, Item item, Point at, int owner);
+/// What lies on the ground of a place.
+Table<GroundItem> groundItemsIn(Server& server, Place place);
 
 } // namespace sandbox

@@ -7,6 +7,7 @@
 #include "sandbox/world/Items.h"
 #include "sandbox/world/Loot.h"
 #include "sandbox/world/Maps.h"
+#include "sandbox/world/Monsters.h"
 #include "sandbox/world/Npcs.h"
 #include "sandbox/world/Presence.h"
 
@@ -46,7 +47,6 @@ enum class Act {
     TAKE_FROM_BOX,
     /// Pick the beans of the magic tree: asking for its menu is not enough.
     HARVEST,
-    /// Done at once when potential was already spent since the task began.
     SPEND_POTENTIAL,
 };
 
@@ -84,7 +84,13 @@ struct TaskDue {
 struct Progress {
     int step = 0;
     int count = 0;
-    bool hasSpentPotential = false;
+};
+
+/// The client's guide arrow stays on the point that it was last sent until another comes; 0, 0 hides it.
+struct GuidePoint {
+    static constexpr Point NONE{0, 0};
+    /// Unknown for a client that has just come.
+    std::optional<Point> sent;
 };
 
 /// In thousands, as the client writes money: "12.000".
@@ -154,7 +160,7 @@ Table<Task> firstTasks(const Server& server, int race) {
               .act = Act::TAKE_FROM_BOX,
               .map = ANYWHERE,
               .npc = GRANDFATHER,
-              .content = "#Ông giữ rương đồ của cháu. Chọn Rương đồ, chạm vào món đồ rồi lấy nó ra."},
+              .content = "#Ông giữ rương đồ của cháu. Chọn Rương đồ, chạm vào một món đồ rồi chọn Lấy ra."},
              {.name = "Thu hoạch đậu thần",
               .act = Act::HARVEST,
               .map = home,
@@ -173,18 +179,19 @@ Table<Task> firstTasks(const Server& server, int race) {
         {"Giọt sương",
          "Quái vật ở " + mapName(server, wilds) + " giữ những giọt sương quý. Mang về cho thầy ở làng.",
          {
-             gather(3, wilds, "#Mở bản đồ xem nơi làm nhiệm vụ, rồi hạ quái vật để nhặt Giọt sương."),
+             gather(3, wilds, "#Hạ quái vật để nhặt Giọt sương. Bản đồ ở thẻ Nhiệm Vụ chỉ nơi làm nhiệm vụ."),
              talk(server, MASTER, village, "#Đủ rồi! Mang Giọt sương về cho thầy ở làng."),
          },
          {.item = Item{item::GLOVES, 1, {{option::DAMAGE, 10}}}}},
         {"Mạnh hơn nữa",
-         "Hạ quái vật, cộng tiềm năng vào chỉ số rồi kể cho người lái đò nghe.",
+         "Cộng tiềm năng vào chỉ số, hạ quái vật rồi kể cho người lái đò nghe.",
          {
-             defeat(server, BEETLE, 3, meadow, "#Hạ vài con Bọ Sỏi ở " + mapName(server, meadow) + " nào."),
              {.name = "Cộng điểm tiềm năng",
               .act = Act::SPEND_POTENTIAL,
               .map = ANYWHERE,
-              .content = "#Mở bảng nhân vật và cộng tiềm năng vào một chỉ số."},
+              .content = "#Chạm vào nút menu, sang thẻ Kỹ Năng, chạm vào một chỉ số rồi chọn Tăng."},
+             defeat(server, BEETLE, 3, meadow,
+                    "#Mạnh hơn rồi! Hạ vài con Bọ Sỏi ở " + mapName(server, meadow) + " nào."),
              talk(server, FERRYMAN, village, "#Giờ hãy kể cho người lái đò ở làng nghe."),
          },
          {.power = 2'000}},
@@ -205,7 +212,7 @@ Table<Task> laterTasks(const Server& server, int race) {
          {{.name = "Đeo Găng da",
            .act = Act::PUT_ON,
            .map = ANYWHERE,
-           .content = "Mở hành trang, chạm vào Găng da rồi chọn Mặc"},
+           .content = "Mở menu, sang thẻ Hành Trang, chạm vào Găng da rồi chọn Sử dụng"},
           enter(server, station, "Bến tàu nằm sau những bản đồ bên phải làng"),
           talk(server, pilot, station)},
          {.power = 3'000}},
@@ -317,6 +324,83 @@ std::string pay(Server& server, Player& player, const Reward& reward) {
     return names;
 }
 
+/// The step under way, when it is one of that act and the player is where it is done.
+std::optional<Step> stepUnderway(Server& server, Player& player, Act act) {
+    const Task task = taskOf(server, player);
+    const int index = player.state<Progress>().step;
+    if (!task.steps.has(index))
+        return std::nullopt;
+    const Step& step = task.steps[index];
+    if (step.act != act || (step.map != ANYWHERE && step.map != player.place.map))
+        return std::nullopt;
+    return step;
+}
+
+/// Where the player finds more of what a counted step counts, on the map where it stands: a task item lying there for
+/// it, else the ground beneath the nearest monster that counts (for a pick, any that can drop one). A living monster
+/// comes before a fallen one, which comes back there.
+Point whereMoreAre(Server& server, const Player& player, const Step& step) {
+    if (step.act == Act::PICK) {
+        for (const GroundItem& lying : groundItemsIn(server, player.place)) {
+            if (lying.item.kind == DEWDROP && lying.owner == player.id)
+                return lying.at;
+        }
+    }
+    const auto rank = [&player](const Monster& monster) {
+        return std::pair(!monster.isAlive(), std::abs(monster.home.x - player.at.x));
+    };
+    const Monster* nearest = nullptr;
+    for (const Monster& monster : monstersIn(server, player.place)) {
+        const bool counts = step.act == Act::PICK ? !monster.isBoss : monster.kind == step.kind;
+        if (counts && (!nearest || rank(monster) < rank(*nearest)))
+            nearest = &monster;
+    }
+    return nearest ? mapOf(server, player.place.map).terrain.groundAt(nearest->home.x) : GuidePoint::NONE;
+}
+
+/// The guide points only for a counted step that is done on the player's map.
+Point guidePoint(Server& server, Player& player) {
+    for (const Act act : {Act::DEFEAT, Act::PICK}) {
+        if (const auto step = stepUnderway(server, player, act))
+            return whereMoreAre(server, player, *step);
+    }
+    return GuidePoint::NONE;
+}
+
+/// The step's count, and where the guide points.
+void tellProgress(Player& player, Point at) {
+    player.state<GuidePoint>().sent = at;
+    player.send(Packet(Cmd::TASK_UPDATE).i16(player.state<Progress>().count).point(at));
+}
+
+void moveGuidePoint(Server& server, Player& player) {
+    const Point at = guidePoint(server, player);
+    if (player.state<GuidePoint>().sent != at)
+        tellProgress(player, at);
+}
+
+/// As the tree has a bean when its step begins, the chest has something to take out when its step begins.
+void stockTheBox(Server& server, Player& player) {
+    if (std::ranges::any_of(player.box, [](const auto& slot) { return slot.has_value(); }))
+        return;
+    store(player.box, {item::STONE_SHARD, 1}, server.catalog);
+    if (!player.clanBox)
+        player.send(boxPacket(player));
+}
+
+/// Sends the task under way from its first step, and what is `said` of it first. While the guide speaks, the notice
+/// line shows nothing and lets its notices run out, so what it would tell goes unseen: the guide says it instead.
+void sendNewTask(Server& server, Player& player, const std::string& said) {
+    const Task task = taskOf(server, player);
+    if (task.steps.has(0) && isSpoken(task.steps[0])) {
+        player.send(taskPacket(server, player, said));
+    } else {
+        player.tell(said);
+        player.send(taskPacket(server, player));
+    }
+    moveGuidePoint(server, player);
+}
+
 void finishTask(Server& server, Player& player) {
     const Task done = taskOf(server, player);
     // A reward that the bag cannot hold waits, with the last step, until there is room for it.
@@ -324,16 +408,9 @@ void finishTask(Server& server, Player& player) {
         return player.tell("Hành trang đã đầy: bớt đồ rồi quay lại nhận thưởng");
     takeTaskItems(server, player);
     const std::string reward = pay(server, player, done.reward);
-    const std::string paid = text::concat("Hoàn thành nhiệm vụ ", done.name, ". Phần thưởng: ", reward);
     ++player.taskId;
     player.state<Progress>() = {};
-    // While the guide speaks, the notice line shows nothing and lets its notices run out, so a reward told there
-    // would go unseen: the guide says it first instead.
-    const Task next = taskOf(server, player);
-    if (next.steps.has(0) && isSpoken(next.steps[0]))
-        return player.send(taskPacket(server, player, paid));
-    player.tell(paid);
-    player.send(taskPacket(server, player));
+    sendNewTask(server, player, text::concat("Hoàn thành nhiệm vụ ", done.name, ". Phần thưởng: ", reward));
 }
 
 void finishStep(Server& server, Player& player) {
@@ -347,28 +424,18 @@ void finishStep(Server& server, Player& player) {
     const Act next = task.steps[progress.step].act;
     if (next == Act::HARVEST)
         ripenABean(server, player);
-    else if (next == Act::SPEND_POTENTIAL && progress.hasSpentPotential)
-        finishStep(server, player);
+    else if (next == Act::TAKE_FROM_BOX)
+        stockTheBox(server, player);
+    moveGuidePoint(server, player);
 }
 
-/// The step under way, when it is one of that act and the player is where it is done.
-std::optional<Step> stepUnderway(Server& server, Player& player, Act act) {
-    const Task task = taskOf(server, player);
-    const int index = player.state<Progress>().step;
-    if (!task.steps.has(index))
-        return std::nullopt;
-    const Step& step = task.steps[index];
-    if (step.act != act || (step.map != ANYWHERE && step.map != player.place.map))
-        return std::nullopt;
-    return step;
-}
-
-/// One more of a counted step; the hint points where more are to be had.
-void countOne(Server& server, Player& player, const Step& step, int quantity, Point hint) {
+/// One more of a counted step; the guide then points where more are to be had, or nowhere once the step is done.
+void countOne(Server& server, Player& player, const Step& step, int quantity) {
     Progress& progress = player.state<Progress>();
     progress.count = std::min(progress.count + quantity, step.count);
-    player.send(Packet(Cmd::TASK_UPDATE).i16(progress.count).point(hint));
-    if (progress.count >= step.count)
+    const bool isDone = progress.count >= step.count;
+    tellProgress(player, isDone ? GuidePoint::NONE : whereMoreAre(server, player, step));
+    if (isDone)
         finishStep(server, player);
 }
 
@@ -385,12 +452,13 @@ void onWalked(Server& server, Player& player) {
 
 void onDefeated(Server& server, Player& killer, int kind, Point at) {
     if (const auto step = stepUnderway(server, killer, Act::DEFEAT); step && step->kind == kind)
-        return countOne(server, killer, *step, 1, at);
+        return countOne(server, killer, *step, 1);
     if (stepUnderway(server, killer, Act::PICK)) {
         // A dewdrop lies where the monster fell, for the killer alone to pick.
         const Point spot = mapOf(server, killer.place.map).terrain.groundAt(at.x + 12);
         const GroundItem drop = layDown(server, killer.place, {DEWDROP}, spot, killer.id);
         killer.send(Packet(Cmd::ITEMMAP_ADD).i16(drop.id).i16(DEWDROP).point(drop.at).i32(killer.id));
+        moveGuidePoint(server, killer);
     }
 }
 
@@ -403,7 +471,7 @@ void onAskedNpc(Server& server, Player& player, int npc) {
 void onPicked(Server& server, Player& player, const Item& found) {
     const auto step = stepUnderway(server, player, Act::PICK);
     if (found.kind == DEWDROP && step)
-        countOne(server, player, *step, found.quantity, player.at);
+        countOne(server, player, *step, found.quantity);
 }
 
 void installActs(Server& server) {
@@ -411,10 +479,14 @@ void installActs(Server& server) {
     // The task comes once the map is on screen, where the guide can say its first words.
     server.enteredGame.listen([](Player& player) { player.state<TaskDue>().isDue = true; });
     server.enteredPlace.listen([&server](Player& player) {
-        if (std::exchange(player.state<TaskDue>().isDue, false))
+        if (std::exchange(player.state<TaskDue>().isDue, false)) {
+            player.state<GuidePoint>() = {};
             player.send(taskPacket(server, player));
+        }
         if (stepUnderway(server, player, Act::ENTER))
             finishStep(server, player);
+        // A point on the map left behind means nothing here.
+        moveGuidePoint(server, player);
     });
     server.askedNpc.listen(std::bind_front(onAskedNpc, std::ref(server)));
     server.defeatedMonster.listen(std::bind_front(onDefeated, std::ref(server)));
@@ -428,7 +500,6 @@ void installActs(Server& server) {
     };
     server.putOn.listen(finishes(Act::PUT_ON));
     server.tookFromBox.listen(finishes(Act::TAKE_FROM_BOX));
-    server.spentPotential.listen([](Player& player) { player.state<Progress>().hasSpentPotential = true; });
     server.spentPotential.listen(finishes(Act::SPEND_POTENTIAL));
     server.harvested.listen(finishes(Act::HARVEST));
 }
@@ -470,7 +541,8 @@ void startTask(Server& server, Player& player, int taskId) {
     takeTaskItems(server, player);
     player.taskId = taskId;
     player.state<Progress>() = {};
-    player.send(taskPacket(server, player));
+    const std::string name = taskOf(server, player).name;
+    sendNewTask(server, player, taskId < NO_MORE_TASKS ? text::concat("Bắt đầu nhiệm vụ ", name) : name);
     // The first task is done at home, which its steps do not let one leave.
     if (taskId == 0)
         moveTo(server, player, {HOMES[player.race], 0}, mapOf(server, HOMES[player.race]).terrain.groundAt(WAKING_X));

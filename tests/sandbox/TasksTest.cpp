@@ -4,10 +4,12 @@
 #include "client/net/Service.h"
 #include "client/ui/ChatPopup.h"
 #include "client/ui/Command.h"
+#include "client/ui/Dialog.h"
 #include "client/ui/Menu.h"
 #include "client/ui/PopUp.h"
 #include "client/ui/panel/Hint.h"
 #include "client/ui/panel/Panel.h"
+#include "client/ui/panel/PanelView.h"
 #include "client/world/character/Task.h"
 #include "client/world/data/ItemTemplate.h"
 #include "client/world/data/NpcTemplate.h"
@@ -69,7 +71,7 @@ const std::vector<TaskPlay> CHAIN{
     {1, {{Act::DEFEAT, MEADOW, BEETLE, 5}, {Act::ENTER, WILDS}}, {Cmd::ME_CHANGE_COIN, "5.000 vàng"}},
     {2, {{Act::PICK, WILDS, -1, 3}, {Act::TALK, VILLAGE, MASTER}}, {Cmd::BAG, "1 Găng da"}},
     {3,
-     {{Act::DEFEAT, MEADOW, BEETLE, 3}, {Act::SPEND}, {Act::TALK, VILLAGE, FERRYMAN}},
+     {{Act::SPEND}, {Act::DEFEAT, MEADOW, BEETLE, 3}, {Act::TALK, VILLAGE, FERRYMAN}},
      {Cmd::PLAYER_UP_EXP, "2.000 sức mạnh"}},
     {4, {{Act::PUT_ON}, {Act::ENTER, STATION}, {Act::TALK, STATION, PILOT}}, {Cmd::PLAYER_UP_EXP, "3.000 sức mạnh"}},
     {5, {{Act::DEFEAT, WILDS, BEE, 4}}, {Cmd::ME_CHANGE_COIN, "10.000 vàng"}},
@@ -123,6 +125,21 @@ protected:
         return texts;
     }
 
+    /// Whether the guide's arrow points at the ground beneath where a monster of that kind (-1: any) lives, or at a
+    /// task item lying for the player.
+    bool guidePointsAtMoreOf(int kind) {
+        const Point at{me().x_hint, me().y_hint};
+        const auto& ground = sandbox::mapOf(world.server, world.player().place.map).terrain;
+        const Ref<Mob> monster = GameScr::gI().vMob.find(
+            [&](const Mob& mob) { return (kind < 0 || mob.templateId == kind) && ground.groundAt(mob.xFirst) == at; });
+        const Ref<ItemMap> item = GameScr::gI().vItemMap.find([&](const ItemMap& lying) {
+            return lying.template_->id == 73 && lying.playerId == me().charID && Point{lying.x, lying.y} == at;
+        });
+        return monster || item;
+    }
+
+    static bool guidePointsNowhere() { return me().x_hint == 0 && me().y_hint == 0; }
+
     void goTo(int map) {
         if (map >= 0 && world.player().place.map != map) {
             sandbox::moveToMap(world.server, world.player(), map);
@@ -163,13 +180,17 @@ protected:
             Service::gI().getItem(Panel::BOX_BAG, 0);
         } else {
             // A figure is talked to with a second tap.
-            const Hint& hand = Hint::gI();
-            const GameScr& screen = GameScr::gI();
-            const Point at = hand.isCamera ? Point{hand.x - screen.cmx, hand.y - screen.cmy} : Point{hand.x, hand.y};
-            tap(at);
-            tap(at);
+            tap(handPoint());
+            tap(handPoint());
         }
         settle();
+    }
+
+    /// Where the guide's hand touches the screen.
+    static Point handPoint() {
+        const Hint& hand = Hint::gI();
+        const GameScr& screen = GameScr::gI();
+        return hand.isCamera ? Point{hand.x - screen.cmx, hand.y - screen.cmy} : Point{hand.x, hand.y};
     }
 
     /// Strikes the first living monster of that kind until it falls.
@@ -294,7 +315,12 @@ TEST_F(Tasks, EachStepIsDoneByItsActAndEachTaskIsPaidForThenTheNextOneComes) {
                 }
                 if (done < deed.count) {
                     EXPECT_EQ(task().count, done);
+                    EXPECT_TRUE(guidePointsAtMoreOf(deed.act == Act::DEFEAT ? deed.what : -1))
+                        << "the arrow points at " << me().x_hint << ", " << me().y_hint;
                 }
+            }
+            if (deed.count > 1) {
+                EXPECT_TRUE(guidePointsNowhere()) << "once the step is done";
             }
             if (index + 1 < std::ssize(deeds)) {
                 EXPECT_THAT(world.sent(), Contains(Cmd::TASK_NEXT));
@@ -310,20 +336,18 @@ TEST_F(Tasks, EachStepIsDoneByItsActAndEachTaskIsPaidForThenTheNextOneComes) {
     EXPECT_THAT(task().details[0], testing::StartsWith("Hiện không còn nhiệm vụ"));
 }
 
-/// Where the guide's hand points on the map: out of the village by the way to the task's map, and on that map at a
-/// monster of the kind that the step counts.
+/// Where the guide's hand points on the map: out of the village by the way toward the task's map, and on that map at a
+/// monster of the kind that the step counts (for the dewdrops, at any).
 TEST_F(Tasks, TheHandLeadsOutOfTheVillageTowardTheTaskAndPointsAtAMonsterThatCounts) {
     enterAsNewPlayer();
-    for (const auto& [id, kind] : {std::pair{1, BEETLE}, {3, BEETLE}}) {
+    for (const auto& [id, map, kind] : {std::tuple{1, MEADOW, BEETLE}, {2, WILDS, -1}}) {
         SCOPED_TRACE(text::concat("task ", id));
         Service::gI().chat(text::concat("task ", id));
         settle();
-        // The map view has been looked at, which the third task's guide waits for.
-        Hint::gI().isViewPotential = true;
         goTo(VILLAGE);
         ChatPopup::shared().currChatPopup = nullptr;
         stepUnpainted(2);
-        if (id == 3) {
+        if (id == 2) {
             ASSERT_TRUE(Hint::gI().isCamera);
             const auto& exits = sandbox::mapOf(world.server, VILLAGE).exits;
             const auto nearest = std::ranges::min_element(
@@ -331,7 +355,7 @@ TEST_F(Tasks, TheHandLeadsOutOfTheVillageTowardTheTaskAndPointsAtAMonsterThatCou
             EXPECT_EQ(nearest->target, MEADOW) << "the hand points at " << Hint::gI().x;
         }
 
-        goTo(MEADOW);
+        goTo(map);
         ChatPopup::shared().currChatPopup = nullptr;
         stepUnpainted(2);
         ASSERT_TRUE(Hint::gI().isCamera);
@@ -339,9 +363,11 @@ TEST_F(Tasks, TheHandLeadsOutOfTheVillageTowardTheTaskAndPointsAtAMonsterThatCou
             return std::abs(mob.x - Hint::gI().x) <= 8 && std::abs(mob.y + 5 - Hint::gI().y) <= 8;
         });
         ASSERT_TRUE(pointed) << "the hand points at " << Hint::gI().x << ", " << Hint::gI().y;
-        EXPECT_EQ(pointed->templateId, kind);
-        defeatOne(pointed->templateId);
-        EXPECT_EQ(task().count, 1);
+        if (kind >= 0) {
+            EXPECT_EQ(pointed->templateId, kind);
+            defeatOne(pointed->templateId);
+            EXPECT_EQ(task().count, 1);
+        }
     }
 }
 
@@ -381,11 +407,20 @@ TEST_F(Tasks, ClosingTheGuidesWordsOverTheOpenChestLeavesTheChestAndTheGameOnScr
     EXPECT_EQ((Point{Hint::gI().x, Hint::gI().y}), (Point{panel.cmdClose->x + 5, panel.cmdClose->y + 5}));
 }
 
-TEST_F(Tasks, TheTreeStepIsDoneByHarvestingNotByOpeningTheTreesMenu) {
+/// The chest and the tree, emptied before their steps, have something again when each step begins.
+TEST_F(Tasks, TheChestAndTheTreeHoldSomethingWhenTheirStepsBeginAndOnlyAHarvestDoesTheTreesStep) {
     enterAsNewPlayer();
     walkTo(150);
     walkTo(DOOR_X);
+    sandbox::Player& player = world.player();
+    for (int slot = 0; slot < std::ssize(player.box); ++slot)
+        Service::gI().getItem(Panel::BOX_BAG, slot);
+    settle();
+    ASSERT_TRUE(std::ranges::none_of(player.box, [](const auto& slot) { return slot.has_value(); }));
+    ASSERT_EQ(task().index, 2);
     talkTo(GRANDFATHER);
+    ASSERT_EQ(task().index, 3);
+    EXPECT_TRUE(std::ranges::any_of(me().arrItemBox, [](const Ref<Item>& item) { return bool(item); }));
     // Picked early, the tree has nothing left by the time its step comes.
     harvest();
     ASSERT_EQ(task().index, 3);
@@ -405,24 +440,42 @@ TEST_F(Tasks, TheTreeStepIsDoneByHarvestingNotByOpeningTheTreesMenu) {
     EXPECT_GT(beans(), picked);
 }
 
-TEST_F(Tasks, PotentialSpentBeforeItsStepCountsWhenTheStepComes) {
-    enterAsNewPlayer();
-    Service::gI().chat("task 3");
+/// The third task begins where its hand points: at the menu button, then at the panel's tab where potential is spent.
+TEST_F(Tasks, TheThirdTaskBeginsBySpendingPotentialWhereTheHandPoints) {
+    world.enterGame(0, [](sandbox::Player& player) { player.potential = 100'000; });
     settle();
-    goTo(MEADOW);
-    Service::gI().upPotential(0, 1);
+    Service::gI().chat("task 3");
     settle();
     ASSERT_EQ(task().index, 0);
-    for (int fallen = 0; fallen < 3; ++fallen)
-        defeatOne(BEETLE);
-    EXPECT_EQ(task().index, 2);
+    EXPECT_EQ(task().subNames[0], "Cộng điểm tiềm năng");
+    ChatPopup::dropTalk();
+    const Panel& panel = *GameCanvas::gI().panel;
+    for (int taps = 0; taps < 3 && !(panel.isShow && panel.currentTabIndex == 2); ++taps) {
+        stepUnpainted(2);
+        ASSERT_TRUE(Hint::gI().isPaint);
+        tap(handPoint());
+        settle();
+    }
+    ASSERT_TRUE(panel.isShow);
+    ASSERT_EQ(panel.currentTabIndex, 2);
+    EXPECT_EQ(panel.type, Panel::TYPE_MAIN) << "on the third tab, \"Kỹ Năng\"";
 
-    // A task begun afresh counts only what is spent since.
-    Service::gI().chat("task 3");
+    // The first row raises HP; the player takes the first raise offered.
+    const int rowHeight = panel.view()->rowHeight();
+    tap({panel.xScroll + 80, panel.yScroll + rowHeight / 2});
     settle();
-    for (int fallen = 0; fallen < 3; ++fallen)
-        defeatOne(BEETLE);
+    const Menu& menu = *GameCanvas::gI().menu;
+    if (menu.showMenu) {
+        EXPECT_THAT(menu.menuItems.elementAt(0)->caption, testing::StartsWith("Tăng"));
+        tap({menu.menuX + 30, menu.menuY + 30});
+    } else {
+        ASSERT_TRUE(GameCanvas::gI().currentDialog);
+        EXPECT_EQ(GameCanvas::gI().currentDialog->left->caption, "Tăng");
+        tap(GameCanvas::gI().currentDialog->left->bounds().center());
+    }
+    settle();
     EXPECT_EQ(task().index, 1);
+    EXPECT_EQ(task().subNames[1], "Hạ Bọ Sỏi");
 }
 
 /// What the player reads after a task's last step: each page of the guide's talk, turned when it may be, and the
@@ -561,10 +614,32 @@ TEST_F(Tasks, TheWordTaskStartsOneAndAWrongNumberIsAnsweredWithHowToSayIt) {
     settle();
     EXPECT_EQ(task().taskId, 11);
     EXPECT_EQ(task().index, 0);
+    EXPECT_THAT(told(), Contains("Bắt đầu nhiệm vụ Bọ Sỏi"));
     EXPECT_FALSE(Panel::shared().hasClanTab);
     Service::gI().chat("task 12");
     settle();
     EXPECT_TRUE(Panel::shared().hasClanTab);
+}
+
+/// The arrow over the own figure points where more of what the step counts are, on that step's map alone, and nowhere
+/// once another task has begun.
+TEST_F(Tasks, TheGuidesArrowPointsAtMoreOfWhatCountsOnlyOnTheStepsMap) {
+    enterAsNewPlayer();
+    Service::gI().chat("task 1");
+    settle();
+    goTo(MEADOW);
+    EXPECT_TRUE(guidePointsAtMoreOf(BEETLE)) << "before any has fallen";
+    defeatOne(BEETLE);
+    EXPECT_TRUE(guidePointsAtMoreOf(BEETLE));
+    goTo(VILLAGE);
+    EXPECT_TRUE(guidePointsNowhere());
+    goTo(MEADOW);
+    EXPECT_TRUE(guidePointsAtMoreOf(BEETLE));
+
+    Service::gI().chat("task 9");
+    settle();
+    EXPECT_TRUE(guidePointsNowhere());
+    EXPECT_THAT(told(), Contains("Bắt đầu nhiệm vụ Hội chợ"));
 }
 
 TEST_F(Tasks, AClientThatComesBackFindsItsTaskWhereItWas) {

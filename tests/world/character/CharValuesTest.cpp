@@ -1,5 +1,8 @@
+#include "client/platform/mSystem.h"
 #include "client/ui/panel/Panel.h"
 #include "world/character/CharacterTest.h"
+
+#include <chrono>
 
 namespace kav {
 namespace {
@@ -51,6 +54,15 @@ TEST_F(CharValues, MoneyAndVitalsShowTheirChanges) {
     receive(Cmd::PLAYER_UP_EXP, "02 00 00 00 09");
     EXPECT_EQ(std::tuple(me().xu, me().xuStr, me().cHP, me().cPower), std::tuple(950, "950", 300, power + 9));
     EXPECT_THAT(flyTexts(), ElementsAre("+-50", "-200 HP", "+9"));
+}
+
+// The sandbox tells the real time as its own, and the clock under the bars shows it.
+TEST_F(CharValues, TheServersClockIsTheRealTime) {
+    const int64_t shown = mSystem::currentTimeMillis() - GameScr::gI().deltaTime;
+    const int64_t real =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    EXPECT_NEAR(shown / 1000, real / 1000, 60);
 }
 
 TEST_F(CharValues, AnUnpaintedPetLosesItsMarkAndAsksOnceForItsBagAndFlag) {

@@ -25,10 +25,11 @@ constexpr FixedTable ICON_NAMES{"Cờ lửa", "Cờ biển", "Cờ rừng"};
 struct Member {
     Player* who = nullptr;
     int role = PLAIN;
-    /// What the member has done for the clan since it joined: peas given and received, capsules given.
+    /// What the member has done for the clan since it joined: peas given and received, capsules given and kept.
     int peasGiven = 0;
     int peasReceived = 0;
     int capsules = 0;
+    int ownCapsules = 0;
     /// Seconds since 1970.
     int joined = static_cast<int>(std::time(nullptr));
 };
@@ -85,11 +86,11 @@ Packet& writeMember(Packet& packet, const Member& member) {
 
 /// The clans that the sandbox starts with have a past: points, capsules and members of long standing.
 void giveAPast(Clan& clan) {
-    constexpr int CAPSULES_EACH = 40;
+    constexpr int CAPSULES_EACH = 40, OWN_CAPSULES_EACH = 6;
     clan.achievement = "1,5 Tr";
     clan.founded = FOUNDED;
     for (Member& member : clan.members) {
-        member = {member.who, member.role, 12, 7, CAPSULES_EACH, FOUNDED};
+        member = {member.who, member.role, 12, 7, CAPSULES_EACH, OWN_CAPSULES_EACH, FOUNDED};
         clan.capsules += member.capsules;
     }
 }
@@ -134,7 +135,7 @@ public:
         writeHead(packet, *clan);
         packet.i8(clan->find(player)->role).i32(clan->capsules).i8(2); // The level.
         packet.each(clan->members, [](Packet& out, const Member& member) {
-            writeMember(out, member).i32(6).i32(member.joined); // The member's own capsules.
+            writeMember(out, member).i32(member.ownCapsules).i32(member.joined);
         });
         player.send(packet.list8(clan->board, writeNote));
     }

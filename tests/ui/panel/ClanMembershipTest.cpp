@@ -134,9 +134,10 @@ TEST_F(ClanMembership, AClanFoundedWithoutOneShowsBesideTheNameAndBeginsFromNoth
     ASSERT_NE(guest->clanId, NO_CLAN);
     EXPECT_EQ(seenClanId(), guest->clanId);
 
-    // The header's achievement and capsules, and the founder's gift to the clan.
+    // The header's achievement and capsules, and the founder's capsules, given to the clan and kept.
     EXPECT_EQ(std::pair(me().clan->powerPoint, me().clan->clanPoint), std::pair(std::string("0"), 0));
-    EXPECT_EQ(ClanBoard::gI().myMember.elementAt(0)->clanPoint, 0);
+    const Ref<Member> founder = ClanBoard::gI().myMember.elementAt(0);
+    EXPECT_EQ(std::pair(founder->clanPoint, founder->curClanPoint), std::pair(0, 0));
     Service::gI().searchClan("Mây Hồng");
     settle();
     ASSERT_EQ(ClanBoard::gI().clans.size(), 1);

@@ -14,6 +14,7 @@
 #include "client/platform/SoundMn.h"
 #include "client/platform/mSystem.h"
 #include "client/ui/ChatPopup.h"
+#include "client/ui/ChatTextField.h"
 #include "client/ui/Command.h"
 #include "client/ui/Dialog.h"
 #include "client/ui/InfoDlg.h"
@@ -115,12 +116,26 @@ void GameCanvas::updateScreen() {
     updateTopWidget();
 
     // Each call holds its screen, which may replace itself.
+    keepTapForSoftKeys();
     if (!isLoading)
         Ref(currentScreen)->update();
     if (!panel->isShow && !ChatPopup::shared().serverChatPopUp)
         Ref(currentScreen)->updateKey();
+    isReleaseKeptForSoftKeys = false;
     Hint::gI().update();
     SoundMn::gI().update();
+}
+
+/// The command bar is painted over the screen, so a tap on one of its keys is that key's alone: a control of the screen
+/// that lies beneath it must not act on the same tap, whatever order the screen reads its controls in.
+void GameCanvas::keepTapForSoftKeys() {
+    const auto& popups = ChatPopup::shared();
+    const bool isBarUncovered = !isScreenCovered() && !panel->isShow && !popups.serverChatPopUp &&
+                                !popups.currChatPopup && !(ChatTextField::gI().isShow && Main::gI().isPC);
+    if (isBarUncovered && isTapReleased() && currentScreen->isSoftKeyTapped()) {
+        isPointerJustRelease = false;
+        isReleaseKeptForSoftKeys = true;
+    }
 }
 
 void GameCanvas::updateTopWidget() {

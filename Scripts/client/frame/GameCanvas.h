@@ -83,6 +83,8 @@ public:
     bool isPointerJustRelease = false;
     bool isPointerMove = false;
     bool isPointerJustDown = false;
+    /// A tap released on a key of the command bar, which only the soft keys' hit test may see.
+    bool isReleaseKeptForSoftKeys = false;
     int px = 0, py = 0;
     int pxFirst = 0, pyFirst = 0;
     int pxLast = 0, pyLast = 0; ///< The drag threshold is measured from here.
@@ -220,6 +222,7 @@ private:
     void loadSettings();
     void updateClocks();
     void updateScreen();
+    void keepTapForSoftKeys();
     void updateTopWidget();
     void updatePanels();
     void updateLoadingState();

@@ -111,7 +111,7 @@ void GameCanvas::mapKeyRelease(int keyCode) {
 
 void GameCanvas::clearKeyPressed() {
     keyPressed.fill(false);
-    isPointerJustRelease = false;
+    isPointerJustRelease = isReleaseKeptForSoftKeys = false;
 }
 
 void GameCanvas::clearKeyHold() {
@@ -120,7 +120,7 @@ void GameCanvas::clearKeyHold() {
 
 void GameCanvas::pointerPressed(int x, int y) {
     isPointerDown = isPointerClick = isPointerJustDown = true;
-    isPointerJustRelease = isPointerMove = false;
+    isPointerJustRelease = isPointerMove = isReleaseKeptForSoftKeys = false;
     px = pxFirst = pxLast = x;
     py = pyFirst = pyLast = y;
     lastTimePress = mSystem::currentTimeMillis();
@@ -156,7 +156,7 @@ void GameCanvas::scrollMouse(int a) {
 }
 
 void GameCanvas::clearAllPointerEvent() {
-    isPointerClick = isPointerJustRelease = isPointerDown = isPointerJustDown = false;
+    isPointerClick = isPointerJustRelease = isPointerDown = isPointerJustDown = isReleaseKeptForSoftKeys = false;
     auto& game = GameScr::gI();
     game.lastSingleClick = 0;
     game.isPointerDowning = false;

@@ -11,6 +11,8 @@
 #include "client/ui/Menu.h"
 #include "client/ui/Paint.h"
 
+#include <utility>
+
 namespace kav {
 
 namespace {
@@ -45,6 +47,14 @@ bool takeSoftKey(int slot, const Ref<Command>& cmd) {
     mScreen::shared().keyTouch = mScreen::TOUCH_NONE;
     canvas.isPointerJustRelease = false;
     return true;
+}
+
+bool hitTest(const Ref<Command>& cmd) {
+    if (cmd->x >= 0 && cmd->y != 0)
+        return cmd->isPointerPressInside();
+    const auto& canvas = GameCanvas::gI();
+    return canvas.currentDialog ? isDialogKeyTapped(*canvas.currentDialog, cmd)
+                                : isScreenKeyTapped(*canvas.currentScreen, cmd);
 }
 
 void performIfSet(Ref<Command> cmd) {
@@ -85,11 +95,30 @@ std::optional<Rect> mScreen::tapArea(const Ref<Command>& cmd) {
 bool mScreen::getCmdPointerLast(const Ref<Command>& cmd) {
     if (!cmd)
         return false;
-    if (cmd->x >= 0 && cmd->y != 0)
-        return cmd->isPointerPressInside();
-    const auto& canvas = GameCanvas::gI();
-    return canvas.currentDialog ? isDialogKeyTapped(*canvas.currentDialog, cmd)
-                                : isScreenKeyTapped(*canvas.currentScreen, cmd);
+    auto& canvas = GameCanvas::gI();
+    const bool isKept = std::exchange(canvas.isReleaseKeptForSoftKeys, false);
+    canvas.isPointerJustRelease = canvas.isPointerJustRelease || isKept;
+    const bool isHit = hitTest(cmd);
+    if (isKept && !isHit) {
+        canvas.isPointerJustRelease = false;
+        canvas.isReleaseKeptForSoftKeys = true;
+    }
+    return isHit;
+}
+
+bool mScreen::isSoftKeyTapped() const {
+    auto& keys = shared();
+    const int keyTouch = keys.keyTouch;
+    bool isTapped = false;
+    for (const Ref<Command>& key : {left, center, right}) {
+        if (key && !key->caption.empty()) {
+            const bool wasFocused = key->isFocus;
+            isTapped = isTapped || hitTest(key);
+            key->isFocus = wasFocused;
+        }
+    }
+    keys.keyTouch = keyTouch;
+    return isTapped;
 }
 
 void mScreen::switchToMe() {

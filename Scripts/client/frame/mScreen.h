@@ -25,7 +25,8 @@ public:
     };
     static Shared& shared();
 
-    /// Whether a tap was just released on the command.
+    /// Whether a tap was just released on the command. A tap that the screen manager kept for the soft keys counts here
+    /// and nowhere else, and a command that it hits gets it back to take.
     static bool getCmdPointerLast(const Ref<Command>& cmd);
     /// Where a tap fires the soft key TOUCH_LEFT, TOUCH_CENTER or TOUCH_RIGHT of the command bar.
     static Rect softKeyArea(int key);
@@ -47,6 +48,8 @@ public:
     virtual void paint(mGraphics& g);
     /// Where the tab button stands over this screen, given its usual place. A screen moves it off its panel.
     virtual Rect placeTabButton(Rect usual) const { return usual; }
+    /// Whether the tap just released lies on one of the keys that the command bar shows for this screen.
+    bool isSoftKeyTapped() const;
 };
 
 } // namespace kav

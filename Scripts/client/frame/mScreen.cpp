@@ -15,10 +15,15 @@ namespace kav {
 
 namespace {
 
+/// A soft key with a position of its own is a button there; any other stands in its place on the bar.
+bool hasOwnPosition(const Command& cmd) {
+    return cmd.x >= 0 && cmd.y != 0;
+}
+
 /// Highlights a soft key while the pointer is in its box, and tells whether a tap has ended there.
 bool trackSoftKey(int key) {
     const auto& canvas = GameCanvas::gI();
-    if (!canvas.isPointerHoldIn(mScreen::softKeyArea(key)))
+    if (!(canvas.isPointerDown || canvas.isPointerJustRelease) || !mScreen::isInSoftKeyPlace(key, canvas.pointer()))
         return false;
     mScreen::shared().keyTouch = key;
     return canvas.isTapReleased();
@@ -66,10 +71,26 @@ Rect mScreen::softKeyArea(int key) {
     return {x, canvas.h - keys.cmdH - 5, keys.cmdW, keys.cmdH + 10};
 }
 
+bool mScreen::isInSoftKeyPlace(int key, Point at) {
+    // The key's picture lies a few pixels off the box, and on a short screen it is taller than the bar: both take taps.
+    const Rect picture = Paint::keyPicture(key);
+    return softKeyArea(key).contains(at) || (!picture.empty() && picture.contains(at));
+}
+
+bool mScreen::isOnSoftKey(Point at) const {
+    const std::pair<const Ref<Command>&, int> keys[] = {
+        {left, TOUCH_LEFT}, {center, TOUCH_CENTER}, {right, TOUCH_RIGHT}};
+    for (const auto& [cmd, key] : keys) {
+        if (cmd && (hasOwnPosition(*cmd) ? cmd->tapArea().contains(at) : isInSoftKeyPlace(key, at)))
+            return true;
+    }
+    return false;
+}
+
 bool mScreen::getCmdPointerLast(const Ref<Command>& cmd) {
     if (!cmd)
         return false;
-    if (cmd->x >= 0 && cmd->y != 0)
+    if (hasOwnPosition(*cmd))
         return cmd->isPointerPressInside();
     const auto& canvas = GameCanvas::gI();
     return canvas.currentDialog ? isDialogKeyTapped(*canvas.currentDialog, cmd)

@@ -25,8 +25,12 @@ public:
 
     /// Whether a tap was just released on the command.
     static bool getCmdPointerLast(const Ref<Command>& cmd);
-    /// Where a tap fires the soft key TOUCH_LEFT, TOUCH_CENTER or TOUCH_RIGHT of the command bar.
+    /// The box of the soft key TOUCH_LEFT, TOUCH_CENTER or TOUCH_RIGHT of the command bar.
     static Rect softKeyArea(int key);
+    /// Where a tap fires that soft key: its box, or the key's picture.
+    static bool isInSoftKeyPlace(int key, Point at);
+    /// Whether one of this screen's soft keys takes a tap at the point, so that what lies beneath must not.
+    bool isOnSoftKey(Point at) const;
 
     Ref<Command> left;
     Ref<Command> center;

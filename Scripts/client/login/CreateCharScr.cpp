@@ -211,6 +211,9 @@ void CreateCharScr::updateRowKeys() {
 
 void CreateCharScr::updateRowTaps() {
     const auto& canvas = GameCanvas::gI();
+    // On a short screen the hair row reaches under the keys, which are painted over it.
+    if (isOnSoftKey(canvas.pointer()))
+        return;
     for (const int row : {NAME_ROW, GENDER_ROW, HAIR_ROW}) {
         const Rect box = rowBox(row);
         if (!canvas.isPointerJustRelease || !box.contains(canvas.pointer()))

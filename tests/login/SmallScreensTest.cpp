@@ -10,13 +10,25 @@
 #include "client/platform/SmallImage.h"
 #include "client/platform/mGraphics.h"
 #include "client/ui/Command.h"
+#include "client/ui/Menu.h"
 #include "client/ui/Paint.h"
 #include "client/ui/TField.h"
 #include "client/ui/mResources.h"
+#include "client/world/character/Char.h"
 #include "client/world/data/GameData.h"
+#include "client/world/data/NpcTemplate.h"
+#include "client/world/monsters/Npc.h"
 
 namespace kav {
 namespace {
+
+/// The PC's two windows and phones from the oldest to a wide one of today; only 720 x 320 is 160 game pixels high.
+const RigOptions EVERY_SIZE[] = {RigOptions{},      smallWindow(),      phone({400, 240}),
+                                 phone({720, 320}), phone({1280, 720}), phone({2400, 1080})};
+
+bool isShort() {
+    return GameCanvas::gI().h <= 160;
+}
 
 /// The phone's two usual sizes and the PC's small window, where a panel leaves little room around itself.
 class SmallScreens : public FrontTest {
@@ -39,12 +51,21 @@ protected:
     }
 };
 
-TEST_F(SmallScreens, TheHotlineLiesInsideTheScreenAndAboveARightKey) {
-    atEverySize([&] {
+TEST_F(SmallScreens, TheHotlineLiesInsideTheScreenAboveARightKeyAndIsTakenOverItsPicture) {
+    for (const RigOptions& options : EVERY_SIZE) {
+        SCOPED_TRACE(testing::Message() << options.screen);
+        startAs(options);
+        painting = true;
+        pickServerAndConnect();
         tapButton(mResources::change_account);
         const LoginScr& form = *canvas().loginScr;
         step();
-        EXPECT_TRUE(isInside(form.cmdCallHotline->paintedBounds(), screen())) << form.cmdCallHotline->paintedBounds();
+        const Rect painted = form.cmdCallHotline->paintedBounds();
+        EXPECT_TRUE(isInside(painted, screen())) << painted;
+        pointerDown({painted.x + 1, painted.bottom() - 1});
+        step();
+        EXPECT_TRUE(form.cmdCallHotline->isFocus) << "held at the foot of its picture";
+        pointerUp();
 
         canvas().loginScr->right = form.tfPass->cmdClear;
         step();
@@ -52,7 +73,7 @@ TEST_F(SmallScreens, TheHotlineLiesInsideTheScreenAndAboveARightKey) {
         ASSERT_FALSE(key.empty());
         EXPECT_FALSE(form.cmdCallHotline->paintedBounds().overlaps(key));
         EXPECT_TRUE(isInside(form.cmdCallHotline->paintedBounds(), screen()));
-    });
+    }
 }
 
 TEST_F(SmallScreens, TheTabButtonLiesOnNoPanelNorOnWhatThePanelHolds) {
@@ -121,14 +142,6 @@ TEST_F(SmallScreens, EveryCharacterCardIsWholeClearOfTheButtonsAndChosenByATap) 
     }
 }
 
-/// The PC's two windows and phones from the oldest to a wide one of today; only 720 x 320 is 160 game pixels high.
-const RigOptions EVERY_SIZE[] = {RigOptions{},      smallWindow(),      phone({400, 240}),
-                                 phone({720, 320}), phone({1280, 720}), phone({2400, 1080})};
-
-bool isShort() {
-    return GameCanvas::gI().h <= 160;
-}
-
 TEST_F(SmallScreens, EveryButtonOfTheStartMenuIsWholeAndTaken) {
     for (const RigOptions& options : EVERY_SIZE) {
         startAs(options);
@@ -155,8 +168,43 @@ TEST_F(SmallScreens, EveryButtonOfTheStartMenuIsWholeAndTaken) {
                 EXPECT_EQ(buttons[1]->y - buttons[0]->y, 30) << "where the column fits, it keeps its place";
             }
         }
-        tap(startScreen().cmd.back());
-        EXPECT_TRUE(canvas().isCurrent<AccountManagerScreen>());
+        const Rect last = startScreen().cmd.back()->paintedBounds();
+        tap({last.center().x, last.bottom() - 1});
+        EXPECT_TRUE(canvas().isCurrent<AccountManagerScreen>()) << "a tap at the foot of its picture";
+    }
+}
+
+TEST_F(SmallScreens, EveryMenuIsWholeAndItsCellsAreTakenToTheirFoot) {
+    const auto expectWhole = [&] {
+        const Menu& menu = *canvas().menu;
+        stepUntil([&] { return !menu.isScrolling(); });
+        ASSERT_TRUE(menu.showMenu);
+        for (int i = 0; i < menu.menuItems.size(); ++i) {
+            const Rect cell{menu.menuX + Menu::CELL_SIZE * i + 1 - menu.cmx, menu.menuY, Menu::CELL_SIZE - 2,
+                            Menu::CELL_SIZE};
+            EXPECT_TRUE(isInside(cell, screen())) << cell;
+        }
+    };
+    for (const RigOptions& options : EVERY_SIZE) {
+        SCOPED_TRACE(testing::Message() << options.screen);
+        startAs(options);
+        painting = true;
+        pickServerAndConnect();
+        const Menu& menu = *canvas().menu;
+        tap(TabController::gI().buttonBounds().center());
+        expectWhole();
+        tap({1, 1});
+        stepUntil([&] { return !menu.showMenu; });
+
+        // The menu of the one talked to, as an NPC answers a tap on it.
+        const auto npc = makeRef<Npc>(5, 0, 0, 0, 5, 0);
+        npc->template_ = makeRef<NpcTemplate>(NpcTemplate{.npcTemplateId = 5});
+        Char::myCharz()->npcFocus = npc;
+        receive(Cmd::OPEN_UI_MENU, utf("Nghỉ ngơi") + utf("Rương đồ") + utf("Chào ông"));
+        expectWhole();
+        tap({menu.menuX + Menu::CELL_SIZE + Menu::CELL_SIZE / 2, menu.menuY + Menu::CELL_SIZE - 1});
+        stepUntil([&] { return !menu.showMenu; });
+        EXPECT_THAT(server().received(Cmd::MENU), HasPayload("05 01 00"));
     }
 }
 
@@ -181,10 +229,24 @@ TEST_F(SmallScreens, TheKeysOfCharacterCreationAreWholeAndTaken) {
                 EXPECT_EQ(painted.y, canvas().h - mScreen::shared().cmdH - 1) << "on the bar's line, as it was";
             }
         }
-        type("Bé Na");
+        // Each key is taken at the top corner of its picture, where the rows and the name's field lie beneath.
+        const auto cornerOf = [](const Ref<Command>& key, int place) {
+            const Rect painted = Paint::cmdBarKey(key, place);
+            return Point{painted.x + 1, painted.y + 1};
+        };
+        type("Bé Na!");
+        tap(cornerOf(creation.right, mScreen::TOUCH_RIGHT));
+        EXPECT_EQ(creation.tAddName->text, "Bé Na");
+        EXPECT_EQ(creation.selected, CreateCharScr::NAME_ROW);
+        EXPECT_TRUE(creation.tAddName->isFocus) << "the name keeps the keys";
+        type("m");
+        EXPECT_EQ(creation.tAddName->text, "Bé Nam");
+
         server().clear();
-        tapCenterKey();
+        tap(cornerOf(creation.center, mScreen::TOUCH_CENTER));
         EXPECT_THAT(server().received(Cmd::NOT_MAP), testing::SizeIs(1));
+        tap(cornerOf(creation.left, mScreen::TOUCH_LEFT));
+        EXPECT_TRUE(canvas().isCurrent<ServerListScreen>());
     }
 }
 

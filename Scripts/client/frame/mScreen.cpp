@@ -11,16 +11,23 @@
 #include "client/ui/Menu.h"
 #include "client/ui/Paint.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace kav {
 
 namespace {
 
+/// A soft key with a position of its own is a button there; any other stands in its place on the bar.
+bool hasOwnPosition(const Command& cmd) {
+    return cmd.x >= 0 && cmd.y != 0;
+}
+
 /// Highlights a soft key while the pointer is in its box, and tells whether a tap has ended there.
 bool trackSoftKey(int key) {
     const auto& canvas = GameCanvas::gI();
-    if (!canvas.isPointerHoldIn(mScreen::softKeyArea(key)))
+    if (!(canvas.isPointerDown || canvas.isPointerJustRelease) || !mScreen::isInSoftKeyPlace(key, canvas.pointer()))
         return false;
     mScreen::shared().keyTouch = key;
     return canvas.isTapReleased();
@@ -50,11 +57,23 @@ bool takeSoftKey(int slot, const Ref<Command>& cmd) {
 }
 
 bool hitTest(const Ref<Command>& cmd) {
-    if (cmd->x >= 0 && cmd->y != 0)
+    if (hasOwnPosition(*cmd))
         return cmd->isPointerPressInside();
     const auto& canvas = GameCanvas::gI();
     return canvas.currentDialog ? isDialogKeyTapped(*canvas.currentDialog, cmd)
                                 : isScreenKeyTapped(*canvas.currentScreen, cmd);
+}
+
+/// A screen's or a dialog's three soft keys, each with its place on the bar.
+template <class Keys>
+std::array<std::pair<Ref<Command>, int>, 3> keySlots(const Keys& keys) {
+    return {
+        {{keys.left, mScreen::TOUCH_LEFT}, {keys.center, mScreen::TOUCH_CENTER}, {keys.right, mScreen::TOUCH_RIGHT}}};
+}
+
+/// Whether a tap at the point lands on the key: its own box once placed, else its place on the bar.
+bool isOnKey(const Ref<Command>& cmd, int slot, Point at) {
+    return cmd && (hasOwnPosition(*cmd) ? cmd->tapArea().contains(at) : mScreen::isInSoftKeyPlace(slot, at));
 }
 
 void performIfSet(Ref<Command> cmd) {
@@ -76,20 +95,21 @@ Rect mScreen::softKeyArea(int key) {
     return {x, canvas.h - keys.cmdH - 5, keys.cmdW, keys.cmdH + 10};
 }
 
-std::optional<Rect> mScreen::tapArea(const Ref<Command>& cmd) {
+bool mScreen::isInSoftKeyPlace(int key, Point at) {
+    // The key's picture lies a few pixels off the box, and on a short screen it is taller than the bar: both take taps.
+    const Rect picture = Paint::keyPicture(key);
+    return softKeyArea(key).contains(at) || (!picture.empty() && picture.contains(at));
+}
+
+bool mScreen::takesTapAt(const Ref<Command>& cmd, Point at) {
     if (!cmd)
-        return std::nullopt;
-    if (cmd->x >= 0 && cmd->y != 0)
-        return cmd->bounds();
+        return false;
+    if (hasOwnPosition(*cmd))
+        return cmd->tapArea().contains(at);
     const auto& canvas = GameCanvas::gI();
-    const auto soft = [&](const auto& keys) -> std::optional<Rect> {
-        for (const int key : {TOUCH_LEFT, TOUCH_CENTER, TOUCH_RIGHT}) {
-            if ((key == TOUCH_LEFT ? keys.left : key == TOUCH_CENTER ? keys.center : keys.right) == cmd)
-                return softKeyArea(key);
-        }
-        return std::nullopt;
-    };
-    return canvas.currentDialog ? soft(*canvas.currentDialog) : soft(*canvas.currentScreen);
+    const auto slots = canvas.currentDialog ? keySlots(*canvas.currentDialog) : keySlots(*canvas.currentScreen);
+    return std::ranges::any_of(slots,
+                               [&](const auto& slot) { return slot.first == cmd && isOnKey(cmd, slot.second, at); });
 }
 
 bool mScreen::getCmdPointerLast(const Ref<Command>& cmd) {

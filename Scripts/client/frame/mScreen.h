@@ -3,8 +3,6 @@
 #include "client/platform/Ref.h"
 #include "client/platform/Types.h"
 
-#include <optional>
-
 namespace kav {
 
 class Command;
@@ -28,11 +26,13 @@ public:
     /// Whether a tap was just released on the command. A tap that the screen manager kept for the soft keys counts here
     /// and nowhere else, and a command that it hits gets it back to take.
     static bool getCmdPointerLast(const Ref<Command>& cmd);
-    /// Where a tap fires the soft key TOUCH_LEFT, TOUCH_CENTER or TOUCH_RIGHT of the command bar.
+    /// The box of the soft key TOUCH_LEFT, TOUCH_CENTER or TOUCH_RIGHT of the command bar.
     static Rect softKeyArea(int key);
-    /// Where a tap fires the command: its own box once placed, else the soft key of the dialog or screen that shows
-    /// it; none when neither does.
-    static std::optional<Rect> tapArea(const Ref<Command>& cmd);
+    /// Where a tap fires that soft key: its box, or the key's picture.
+    static bool isInSoftKeyPlace(int key, Point at);
+    /// Whether a tap at the point fires the command: its own box once placed, else its soft key's place on the bar of
+    /// the dialog or screen that shows it.
+    static bool takesTapAt(const Ref<Command>& cmd, Point at);
 
     Ref<Command> left;
     Ref<Command> center;

@@ -132,7 +132,7 @@ void ChooseCharScr::update() {
         return;
     // Where more rows come than a low screen holds, the last go under the buttons.
     for (const Ref<Command>& button : vc_players) {
-        if (canvas.isPointerHoldIn(button->bounds()))
+        if (canvas.isPointerHoldIn(button->tapArea()))
             return;
     }
     for (int row = 0; row < playerData.size(); ++row) {

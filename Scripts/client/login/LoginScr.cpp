@@ -99,8 +99,10 @@ LoginScr::LoginScr()
 void LoginScr::placeHotline() {
     const auto& canvas = GameCanvas::gI();
     Command& hotline = *cmdCallHotline;
-    const int painted = hotline.paintedBounds().w;
-    hotline.moveTo(std::min(canvas.w - HOTLINE_FROM_RIGHT, canvas.w - painted - EDGE_MARGIN), canvas.h - hotline.h);
+    const Rect painted = hotline.paintedBounds();
+    // On a short screen the button's box is lower than its picture, which must still end on the screen.
+    hotline.moveTo(std::min(canvas.w - HOTLINE_FROM_RIGHT, canvas.w - painted.w - EDGE_MARGIN),
+                   canvas.h - std::max(hotline.h, painted.h));
     // A right soft key, such as the password's clear key, keeps the corner: the button stands above it.
     if (const Rect key = Paint::cmdBarKey(right, TOUCH_RIGHT); key.overlaps(hotline.paintedBounds()))
         hotline.moveTo(hotline.x, key.y - hotline.paintedBounds().h - EDGE_MARGIN);

@@ -9,6 +9,8 @@
 #include "client/world/items/ItemMap.h"
 #include "client/world/screen/GameScr.h"
 
+#include <algorithm>
+
 namespace kav {
 
 namespace {
@@ -96,8 +98,14 @@ void Command::moveTo(int newX, int newY) {
     y = newY;
 }
 
+Rect Command::tapArea() const {
+    // A short screen has low buttons, whose pictures reach below the box: the whole picture takes taps. The width
+    // stays the box's, although a plain button is painted wider.
+    return {x, y, w, std::max(h, paintedBounds().h)};
+}
+
 bool Command::isPointerPressInside() {
-    return trackTap(bounds(), isFocus);
+    return trackTap(tapArea(), isFocus);
 }
 
 bool trackTap(Rect area, bool& isHeld) {

@@ -45,6 +45,8 @@ public:
     Rect bounds() const { return {x, y, w, h}; }
     /// What `paint` covers; a plain button is drawn wider than the box that takes its taps.
     Rect paintedBounds() const;
+    /// Where a tap performs it: its box, reaching down to the foot of a taller picture.
+    Rect tapArea() const;
     void moveTo(int newX, int newY);
     /// Whether a tap has just ended on the button. Also keeps `isFocus` up to date.
     bool isPointerPressInside();

@@ -32,6 +32,9 @@ constexpr int KEY_DELAY = 2;
 constexpr int TAP_DELAY = 10;
 constexpr int LONG_PRESS_DELAY = 1;
 
+/// Where the cells rest on a usual screen: their foot this far above the bottom edge.
+constexpr int LEAST_BOTTOM_GAP = 2;
+
 bool isHiddenByZerath() {
     const auto& game = GameScr::gI();
     return game.activeZerath && game.isUseFreez;
@@ -117,7 +120,9 @@ void Menu::layOut() {
     const int rowWidth = menuW * menuItems.size();
     menuTemY = Table<int>(menuItems.size(), canvas.h);
     menuX = std::max(1, (canvas.w - rowWidth) / 2);
-    menuY = canvas.h - menuH - Paint::shared().hTab + (canvas.isTouch ? 22 : 25);
+    // A short screen has a low tab bar, under which the cells would reach past the bottom edge.
+    menuY = std::min(canvas.h - menuH - Paint::shared().hTab + (canvas.isTouch ? 22 : 25),
+                     canvas.h - menuH - LEAST_BOTTOM_GAP);
     cmx = cmtoX = 0;
     cmxLim = std::max(0, rowWidth - canvas.w);
     w = std::min(rowWidth - 1, canvas.w - 2);

@@ -82,8 +82,14 @@ Rect Paint::cmdBarKey(const Ref<Command>& key, int touchIndex) {
         return {};
     if (hasOwnPlace(*key, touchIndex))
         return key->bounds();
-    const Image& image = *GameScr::gI().imgLbtn;
-    return {keySlotX(touchIndex), keyTop() - 1, image.getWidth(), image.getHeight()};
+    return keyPicture(touchIndex);
+}
+
+Rect Paint::keyPicture(int touchIndex) {
+    const Ref<Image>& image = GameScr::gI().imgLbtn;
+    if (!image)
+        return {};
+    return {keySlotX(touchIndex), keyTop() - 1, image->getWidth(), image->getHeight()};
 }
 
 void Paint::paintInputDlg(mGraphics& g, int x, int y, int w, int h, const Table<std::string>& lines) {

@@ -31,6 +31,8 @@ public:
     /// Where `paintCmdBar` draws the key in the place of `touchIndex` (one of mScreen's TOUCH_LEFT, TOUCH_CENTER and
     /// TOUCH_RIGHT): empty without a key or caption.
     static Rect cmdBarKey(const Ref<Command>& key, int touchIndex);
+    /// The picture of a key that stands in its place at the bottom edge; empty before the pictures are loaded.
+    static Rect keyPicture(int touchIndex);
     static void paintInputDlg(mGraphics& g, int x, int y, int w, int h, const Table<std::string>& lines);
     static void paintFrame(int x, int y, int w, int h, mGraphics& g);
     static void paintPopUp(int x, int y, int w, int h, mGraphics& g);

@@ -219,8 +219,7 @@ void TField::updateTap() {
 }
 
 bool TField::isDeleteKeyTapped() const {
-    const std::optional<Rect> area = mScreen::tapArea(deleteKey.lock());
-    return area && GameCanvas::gI().isPointerHoldIn(*area);
+    return mScreen::takesTapAt(deleteKey.lock(), GameCanvas::gI().pointer());
 }
 
 void TField::paint(mGraphics& g) const {

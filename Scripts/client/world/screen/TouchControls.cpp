@@ -158,8 +158,8 @@ void updateSkillBar(GameScr& screen) {
     // A centre soft key, such as the death menu's, takes the taps that begin on it, where it stands.
     const GameCanvas& canvas = GameCanvas::gI();
     const Ref<Command>& key = screen.center;
-    const Rect keyArea = key && key->y > 0 ? key->bounds() : mScreen::softKeyArea(mScreen::TOUCH_CENTER);
-    if (key && keyArea.contains({canvas.pxFirst, canvas.pyFirst}))
+    const Point first{canvas.pxFirst, canvas.pyFirst};
+    if (key && (key->y > 0 ? key->tapArea().contains(first) : mScreen::isInSoftKeyPlace(mScreen::TOUCH_CENTER, first)))
         return;
     // Beside a small pad the potion's area reaches over the last column, where a skill goes first.
     for (int slot = 0; slot < GameScr::numSkill; ++slot) {

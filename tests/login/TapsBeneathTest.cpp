@@ -11,6 +11,7 @@
 #include "client/ui/TField.h"
 #include "client/ui/mResources.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace kav {
@@ -135,6 +136,28 @@ TEST_F(TapsBeneath, ACreationKeyActsOnlyAsItself) {
         EXPECT_EQ(creation.selected, CreateCharScr::NAME_ROW);
         EXPECT_EQ(creation.indexHair, 2);
         EXPECT_EQ(creation.indexGender, 2);
+    }
+}
+
+TEST_F(TapsBeneath, ATapJustAboveACreationKeyIsNotTheKeys) {
+    for (const RigOptions& options : EVERY_SIZE) {
+        SCOPED_TRACE(testing::Message() << options.screen);
+        startAs(options);
+        painting = true;
+        pickServerAndConnect();
+        receive(Cmd::CREATE_PLAYER);
+        CreateCharScr& creation = CreateCharScr::gI();
+        step();
+        // Above both the key's picture and the box that the bar gives it, 5 pixels above the bar: a short screen's hair
+        // row may lie there, nothing else.
+        const auto justAbove = [](const Ref<Command>& key, int place) {
+            const Rect painted = Paint::cmdBarKey(key, place);
+            return Point{painted.center().x, std::min(painted.y, canvas().h - mScreen::shared().cmdH - 5) - 1};
+        };
+        tap(justAbove(creation.center, mScreen::TOUCH_CENTER));
+        EXPECT_EQ(dialogText(), "") << "the new character's key";
+        tap(justAbove(creation.left, mScreen::TOUCH_LEFT));
+        EXPECT_TRUE(canvas().isCurrent<CreateCharScr>()) << "the key that goes back";
     }
 }
 

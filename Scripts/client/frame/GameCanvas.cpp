@@ -132,7 +132,7 @@ void GameCanvas::keepTapForSoftKeys() {
     const auto& popups = ChatPopup::shared();
     const bool isBarUncovered = !isScreenCovered() && !panel->isShow && !popups.serverChatPopUp &&
                                 !popups.currChatPopup && !(ChatTextField::gI().isShow && Main::gI().isPC);
-    if (isBarUncovered && isTapReleased() && currentScreen->isSoftKeyTapped()) {
+    if (isBarUncovered && isTapReleased() && currentScreen->isOnSoftKey(pointer())) {
         isPointerJustRelease = false;
         isReleaseKeptForSoftKeys = true;
     }

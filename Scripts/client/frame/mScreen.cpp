@@ -126,19 +126,10 @@ bool mScreen::getCmdPointerLast(const Ref<Command>& cmd) {
     return isHit;
 }
 
-bool mScreen::isSoftKeyTapped() const {
-    auto& keys = shared();
-    const int keyTouch = keys.keyTouch;
-    bool isTapped = false;
-    for (const Ref<Command>& key : {left, center, right}) {
-        if (key && !key->caption.empty()) {
-            const bool wasFocused = key->isFocus;
-            isTapped = isTapped || hitTest(key);
-            key->isFocus = wasFocused;
-        }
-    }
-    keys.keyTouch = keyTouch;
-    return isTapped;
+bool mScreen::isOnSoftKey(Point at) const {
+    return std::ranges::any_of(keySlots(*this), [&](const auto& slot) {
+        return slot.first && !slot.first->caption.empty() && isOnKey(slot.first, slot.second, at);
+    });
 }
 
 void mScreen::switchToMe() {

@@ -48,8 +48,9 @@ public:
     virtual void paint(mGraphics& g);
     /// Where the tab button stands over this screen, given its usual place. A screen moves it off its panel.
     virtual Rect placeTabButton(Rect usual) const { return usual; }
-    /// Whether the tap just released lies on one of the keys that the command bar shows for this screen.
-    bool isSoftKeyTapped() const;
+    /// Whether one of the keys that the command bar shows for this screen takes a tap at the point, by the same rule as
+    /// `takesTapAt`.
+    bool isOnSoftKey(Point at) const;
 };
 
 } // namespace kav

@@ -154,8 +154,20 @@ int homeOf(Server& server, int npc) {
 }
 
 bool standsOn(Server& server, int npc, int map) {
+    return spotOf(server, npc, map).has_value();
+}
+
+std::optional<Point> spotOf(Server& server, int npc, int map) {
     const auto [first, last] = server.state<Npcs>().spotsByMap.equal_range(map);
-    return std::any_of(first, last, [npc](const auto& entry) { return entry.second.npc == npc; });
+    const auto entry = std::find_if(first, last, [npc](const auto& entry) { return entry.second.npc == npc; });
+    if (entry == last)
+        return std::nullopt;
+    return mapOf(server, map).terrain.groundAt(entry->second.x);
+}
+
+bool answersWithMenu(Server& server, int npc) {
+    const auto& npcs = server.state<Npcs>();
+    return !npcs.answers.contains(npc) && npcs.firstMenus.contains(npc);
 }
 
 void offer(Server& server, Player& player, int npc, Menu menu) {

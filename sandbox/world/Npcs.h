@@ -34,6 +34,10 @@ void placeNpc(Server& server, int npc, int map, int x);
 /// The first map on which the NPC stands, or -1 where it stands nowhere.
 int homeOf(Server& server, int npc);
 bool standsOn(Server& server, int npc, int map);
+/// The ground beneath the NPC on that map, where it stands there.
+std::optional<Point> spotOf(Server& server, int npc, int map);
+/// Whether a tap on the NPC opens its first menu, which stays open after the tap.
+bool answersWithMenu(Server& server, int npc);
 
 /// Opens a menu; the player's next choice at this NPC is one of its rows.
 void offer(Server& server, Player& player, int npc, Menu menu);

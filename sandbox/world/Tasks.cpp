@@ -12,6 +12,7 @@
 #include "sandbox/world/Presence.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace sandbox {
 namespace {
@@ -33,7 +34,7 @@ enum MonsterKind { BEETLE = 1, JELLY = 2, SNAIL = 3, BEE = 4 };
 
 /// Where a new character wakes up: across the house from its door.
 constexpr int WAKING_X = 780;
-/// Left of the door is where the hand points first; inside it is where the sign takes one.
+/// Left of the way out is where the hand points first; inside it is where the sign takes one.
 constexpr int DOOR_APPROACH_X = 192;
 
 enum class Act {
@@ -62,6 +63,8 @@ struct Step {
     std::string content;
     bool isAtDoor = false;
     int spotX = 0;
+    /// The client's own hand points at the NPC to talk to, so the arrow need not.
+    bool isHandLed = false;
 };
 
 struct Reward {
@@ -134,6 +137,11 @@ Step gather(int count, int map, std::string content = "") {
     return {.name = "Nhặt Giọt sương", .act = Act::PICK, .map = map, .count = count, .content = content};
 }
 
+Step handLed(Step step) {
+    step.isHandLed = true;
+    return step;
+}
+
 /// The first tasks follow the client's guide, which points its hand at what finishes each step; where it points at
 /// something only the client sees, the step ends with the next act that the server sees.
 Table<Task> firstTasks(const Server& server, int race) {
@@ -145,17 +153,17 @@ Table<Task> firstTasks(const Server& server, int race) {
         {"Ngày đầu tiên",
          "Làm quen với ngôi nhà, ông Bảy và cây đậu thần.",
          {
-             {.name = "Đi về phía cửa",
+             {.name = "Đi theo bàn tay",
               .act = Act::WALK,
               .map = home,
-              .content = "#Dậy rồi à? Đi về phía cửa nhà, chỗ bàn tay chỉ nhé.",
+              .content = "#Dậy rồi à? Đi về phía bàn tay chỉ nhé.",
               .spotX = DOOR_APPROACH_X},
-             {.name = "Chạm vào biển cửa",
+             {.name = "Chạm vào biển " + mapName(server, village),
               .act = Act::WALK,
               .map = home,
-              .content = "#Chạm vào biển trên cửa để bước tới đó.",
+              .content = "#Chạm vào biển " + mapName(server, village) + " để bước tới đó.",
               .isAtDoor = true},
-             talk(server, GRANDFATHER, home, "#Khoan đã, ông Bảy muốn nói chuyện với cháu."),
+             handLed(talk(server, GRANDFATHER, home, "#Khoan đã, ông Bảy muốn nói chuyện với cháu.")),
              {.name = "Lấy đồ trong rương",
               .act = Act::TAKE_FROM_BOX,
               .map = ANYWHERE,
@@ -166,7 +174,7 @@ Table<Task> firstTasks(const Server& server, int race) {
               .map = home,
               .npc = TREE,
               .content = "#Đóng rương lại, rồi chạm vào cây đậu thần và chọn Thu hoạch."},
-             talk(server, GRANDFATHER, home, "#Cháu giỏi lắm. Lại chào ông một tiếng rồi đi nhé."),
+             handLed(talk(server, GRANDFATHER, home, "#Cháu giỏi lắm. Lại chào ông một tiếng rồi đi nhé.")),
          },
          {.power = 500}},
         {"Luyện tập",
@@ -358,12 +366,46 @@ Point whereMoreAre(Server& server, const Player& player, const Step& step) {
     return nearest ? mapOf(server, player.place.map).terrain.groundAt(nearest->home.x) : GuidePoint::NONE;
 }
 
-/// The guide points only for a counted step that is done on the player's map.
+/// The ground beneath the exit of `from` that begins the shortest way to `to`, by exits walked or entered.
+std::optional<Point> wayTowards(Server& server, int from, int to) {
+    const Map& start = mapOf(server, from);
+    // Each map reached, with the exit of `from` by which it was first reached.
+    std::map<int, int> firstExitTo{{from, -1}};
+    std::deque<int> reached;
+    for (int exit = 0; exit < start.exits.size(); ++exit) {
+        if (firstExitTo.emplace(start.exits[exit].target, exit).second)
+            reached.push_back(start.exits[exit].target);
+    }
+    while (!reached.empty()) {
+        const int map = reached.front();
+        reached.pop_front();
+        const int exit = firstExitTo.at(map);
+        if (map == to)
+            return start.terrain.groundAt(start.exits[exit].area.center().x);
+        for (const Exit& onward : mapOf(server, map).exits) {
+            if (firstExitTo.emplace(onward.target, exit).second)
+                reached.push_back(onward.target);
+        }
+    }
+    return std::nullopt;
+}
+
+/// Where the arrow over the player leads for the step under way: on another map, to the exit on the way there; on the
+/// step's map, at more of what a counted step counts, or at the NPC to talk to where the client's hand does not point.
 Point guidePoint(Server& server, Player& player) {
     for (const Act act : {Act::DEFEAT, Act::PICK}) {
         if (const auto step = stepUnderway(server, player, act))
             return whereMoreAre(server, player, *step);
     }
+    const Task task = taskOf(server, player);
+    const int index = player.state<Progress>().step;
+    if (!task.steps.has(index) || task.steps[index].map == ANYWHERE)
+        return GuidePoint::NONE;
+    const Step& step = task.steps[index];
+    if (step.map != player.place.map)
+        return wayTowards(server, player.place.map, step.map).value_or(GuidePoint::NONE);
+    if (step.act == Act::TALK && !step.isHandLed)
+        return spotOf(server, step.npc, step.map).value_or(GuidePoint::NONE);
     return GuidePoint::NONE;
 }
 
@@ -401,7 +443,8 @@ void sendNewTask(Server& server, Player& player, const std::string& said) {
     moveGuidePoint(server, player);
 }
 
-void finishTask(Server& server, Player& player) {
+/// `npcMenu`: the NPC whose menu the act that finished the task left open over the menu button, or `NOBODY`.
+void finishTask(Server& server, Player& player, int npcMenu) {
     const Task done = taskOf(server, player);
     // A reward that the bag cannot hold waits, with the last step, until there is room for it.
     if (!hasRoomFor(server, player, done.reward))
@@ -410,14 +453,17 @@ void finishTask(Server& server, Player& player) {
     const std::string reward = pay(server, player, done.reward);
     ++player.taskId;
     player.state<Progress>() = {};
-    sendNewTask(server, player, text::concat("Hoàn thành nhiệm vụ ", done.name, ". Phần thưởng: ", reward));
+    std::string said = text::concat("Hoàn thành nhiệm vụ ", done.name, ". Phần thưởng: ", reward);
+    if (npcMenu != NOBODY)
+        said += text::concat("\nChạm ra ngoài để đóng bảng chọn của ", npcName(server, npcMenu), ".");
+    sendNewTask(server, player, said);
 }
 
-void finishStep(Server& server, Player& player) {
+void finishStep(Server& server, Player& player, int npcMenu = NOBODY) {
     Progress& progress = player.state<Progress>();
     const Task task = taskOf(server, player);
     if (progress.step + 1 >= task.steps.size())
-        return finishTask(server, player);
+        return finishTask(server, player, npcMenu);
     ++progress.step;
     progress.count = 0;
     player.send(Packet(Cmd::TASK_NEXT));
@@ -465,7 +511,7 @@ void onDefeated(Server& server, Player& killer, int kind, Point at) {
 void onAskedNpc(Server& server, Player& player, int npc) {
     const auto step = stepUnderway(server, player, Act::TALK);
     if (step && step->npc == npc && standsOn(server, npc, player.place.map))
-        finishStep(server, player);
+        finishStep(server, player, answersWithMenu(server, npc) ? npc : NOBODY);
 }
 
 void onPicked(Server& server, Player& player, const Item& found) {

@@ -140,6 +140,16 @@ protected:
 
     static bool guidePointsNowhere() { return me().x_hint == 0 && me().y_hint == 0; }
 
+    /// The map to which the exit that the guide's arrow points at leads, or -1 when it points at none.
+    int exitPointedAt() {
+        const auto& map = sandbox::mapOf(world.server, world.player().place.map);
+        for (const sandbox::Exit& exit : map.exits) {
+            if (map.terrain.groundAt(exit.area.center().x) == Point{me().x_hint, me().y_hint})
+                return exit.target;
+        }
+        return -1;
+    }
+
     void goTo(int map) {
         if (map >= 0 && world.player().place.map != map) {
             sandbox::moveToMap(world.server, world.player(), map);
@@ -320,7 +330,7 @@ TEST_F(Tasks, EachStepIsDoneByItsActAndEachTaskIsPaidForThenTheNextOneComes) {
                 }
             }
             if (deed.count > 1) {
-                EXPECT_TRUE(guidePointsNowhere()) << "once the step is done";
+                EXPECT_FALSE(guidePointsAtMoreOf(deed.act == Act::DEFEAT ? deed.what : -1)) << "once the step is done";
             }
             if (index + 1 < std::ssize(deeds)) {
                 EXPECT_THAT(world.sent(), Contains(Cmd::TASK_NEXT));
@@ -548,7 +558,7 @@ TEST_F(Tasks, ANoviceBeginsAtHomeAndTheStepsMoveOn) {
     // The guide says what to do first.
     const Ref<ChatPopup> talk = ChatPopup::shared().currChatPopup;
     ASSERT_TRUE(talk);
-    EXPECT_THAT(talk->says, Contains(testing::HasSubstr("Đi về phía cửa")));
+    EXPECT_THAT(talk->says, Contains(testing::HasSubstr("Đi về phía bàn tay")));
     walkTo(150);
     EXPECT_EQ(task().index, 1);
 }
@@ -632,14 +642,77 @@ TEST_F(Tasks, TheGuidesArrowPointsAtMoreOfWhatCountsOnlyOnTheStepsMap) {
     defeatOne(BEETLE);
     EXPECT_TRUE(guidePointsAtMoreOf(BEETLE));
     goTo(VILLAGE);
-    EXPECT_TRUE(guidePointsNowhere());
+    EXPECT_FALSE(guidePointsAtMoreOf(BEETLE));
     goTo(MEADOW);
     EXPECT_TRUE(guidePointsAtMoreOf(BEETLE));
 
     Service::gI().chat("task 9");
     settle();
-    EXPECT_TRUE(guidePointsNowhere());
+    EXPECT_FALSE(guidePointsAtMoreOf(BEETLE));
     EXPECT_THAT(told(), Contains("Bắt đầu nhiệm vụ Hội chợ"));
+    Service::gI().chat("task 4");
+    settle();
+    EXPECT_TRUE(guidePointsNowhere()) << "a step that may be done anywhere";
+}
+
+/// Off the step's map the arrow over the own figure points at the exit that begins the shortest way there; on the map
+/// of a talk it points at the NPC, unless the client's own hand does.
+TEST_F(Tasks, TheGuidesArrowLeadsByTheExitsTowardTheStepsMapAndThenToTheNpc) {
+    struct Case {
+        int task;
+        int map;
+        /// The exit's map, or -1 for the NPC's place.
+        int exitTo;
+        int npc = -1;
+    };
+    enterAsNewPlayer();
+    for (const Case& aCase : {
+             Case{1, VILLAGE, MEADOW},
+             {1, HOME, VILLAGE},
+             {5, VILLAGE, MEADOW},
+             {5, MEADOW, WILDS},
+             {9, WILDS, MEADOW},
+             {9, VILLAGE, -1, FAIR_KEEPER},
+             {10, VILLAGE, HOME},
+             {10, WILDS, MEADOW},
+         }) {
+        SCOPED_TRACE(text::concat("task ", aCase.task, " on map ", aCase.map));
+        Service::gI().chat(text::concat("task ", aCase.task));
+        settle();
+        goTo(aCase.map);
+        if (aCase.exitTo >= 0) {
+            EXPECT_EQ(exitPointedAt(), aCase.exitTo) << "the arrow points at " << me().x_hint << ", " << me().y_hint;
+            continue;
+        }
+        const Ref<Npc> npc =
+            GameScr::gI().vNpc.find([&](const Npc& shown) { return shown.template_->npcTemplateId == aCase.npc; });
+        ASSERT_TRUE(npc);
+        // The figure settles a few pixels onto the ground beneath it.
+        EXPECT_EQ(me().x_hint, npc->cx);
+        EXPECT_NEAR(me().y_hint, npc->cy, 4);
+    }
+    // At home the first task's talks are pointed at by the client's hand alone.
+    Service::gI().chat("task 0");
+    settle();
+    walkTo(150);
+    walkTo(DOOR_X);
+    ASSERT_EQ(task().index, 2);
+    EXPECT_TRUE(guidePointsNowhere());
+}
+
+/// A talk that ends a task leaves the NPC's menu open over the menu button: the guide first says to close it.
+TEST_F(Tasks, ATaskEndedByATalkSaysToCloseTheNpcsMenuFirst) {
+    enterAsNewPlayer();
+    Service::gI().chat("task 9");
+    settle();
+    goTo(VILLAGE);
+    Service::gI().openMenu(FAIR_KEEPER);
+    settle();
+    ASSERT_EQ(task().taskId, 10);
+    EXPECT_TRUE(GameCanvas::gI().menu->showMenu);
+    const std::string closeFirst =
+        text::concat("Chạm ra ngoài để đóng bảng chọn của ", world.server.catalog.npcs.at(FAIR_KEEPER).name, ".");
+    EXPECT_THAT(told(), Contains(testing::HasSubstr(closeFirst)));
 }
 
 TEST_F(Tasks, AClientThatComesBackFindsItsTaskWhereItWas) {

@@ -2,6 +2,7 @@
 
 #include "client/ui/ChatTextField.h"
 #include "client/ui/Command.h"
+#include "client/ui/InfoDlg.h"
 #include "client/ui/InfoMe.h"
 #include "client/ui/Menu.h"
 #include "client/ui/Paint.h"
@@ -255,6 +256,31 @@ TEST_F(InputTest, TheNearestObjectIsTappedButAnNpcGoesFirst) {
     EXPECT_EQ(screen().auto_, 0);
     tap(onScreen({520, 235}));
     EXPECT_GT(screen().auto_, 0);
+}
+
+TEST_F(InputTest, TwoTapsOnAnNpcTalkWithinTheDoubleTapWindow) {
+    constexpr int TEMPLATE = 12;
+    const Ref<Npc> npc = makeRef<Npc>(0, Char::A_STAND, 420, 240, TEMPLATE, 0);
+    screen().vNpc.addElement(npc);
+    const struct {
+        int gapMillis; ///< From one release to the next.
+        bool talks;
+    } cases[] = {{50, true}, {150, true}, {250, true}, {290, true}, {320, false}};
+    for (const auto& [gap, talks] : cases) {
+        me().cx = 300;
+        screen().tMenuDelay = 0;
+        server().clear();
+        const Point at = onScreen({420, 220});
+        tap(at);
+        const int64_t released = clock.tickMillis();
+        runFor(gap - 60);
+        skipTime(released + gap - 40 - clock.tickMillis());
+        tap(at);
+        ASSERT_EQ(clock.tickMillis() - released, gap);
+        runFor(2000);
+        EXPECT_EQ(server().received(Cmd::OPEN_UI_MENU).size(), talks ? 1U : 0U) << gap;
+        InfoDlg::gI().hide();
+    }
 }
 
 TEST_F(InputTest, TheStickHoldsKeysByItsAngle) {

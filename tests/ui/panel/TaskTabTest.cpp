@@ -1,10 +1,13 @@
 // The task tab shows every task of the sandbox's chain whole, scrolled by a drag on its text where it is short.
+#include "client/frame/GameCanvas.h"
 #include "client/net/Service.h"
+#include "client/platform/Image.h"
 #include "client/platform/Text.h"
 #include "client/platform/mFont.h"
 #include "client/ui/panel/Panel.h"
 #include "client/ui/panel/PanelView.h"
 #include "client/world/character/Task.h"
+#include "client/world/screen/GameScr.h"
 #include "support/InGame.h"
 
 namespace kav {
@@ -22,10 +25,12 @@ protected:
     }
 
     static Panel& panel() { return firstPanel(); }
-    /// Where the tab's text shows: the list area above the map button.
+    /// Where the tab's text shows: the list area above the map button, or down to its top where it sits lower.
     static Rect textArea() {
         const Rect area = panel().listArea();
-        return {area.x, area.y, area.w, area.h - 35};
+        const int buttonTop =
+            area.bottom() - (GameCanvas::gI().h < 301 ? 15 : 20) - GameScr::gI().imgLbtn->getHeight() / 2;
+        return {area.x, area.y, area.w, std::max(area.h - 35, buttonTop - 1 - area.y)};
     }
 
     void openTaskTab() {
@@ -43,6 +48,42 @@ protected:
             const int r = pixel >> 16 & 0xFF, g = pixel >> 8 & 0xFF, b = pixel & 0xFF;
             return g - std::max(r, b) >= 40;
         });
+    }
+
+    /// The rows of the text's room, less the arrows' column, that hold anything but paper.
+    std::vector<bool> inkRows() {
+        const Rect shown = textArea();
+        const engine::Bitmap picture = capture({shown.x, shown.y, shown.w - 20, shown.h});
+        const engine::Color paper = picture.at(0, 0);
+        std::vector<bool> rows(picture.size().h);
+        for (int y = 0; y < picture.size().h; ++y) {
+            for (int x = 0; x < picture.size().w; ++x)
+                rows[y] = rows[y] || picture.at(x, y) != paper;
+        }
+        return rows;
+    }
+
+    /// Nothing is cut by the top or the bottom of the room.
+    void expectWholeLines() {
+        const std::vector<bool> rows = inkRows();
+        EXPECT_FALSE(rows.front()) << "a line is cut at the top";
+        EXPECT_FALSE(rows.back()) << "a line is cut above the map button";
+    }
+
+    /// Taps an arrow of the text until the picture stands still; gives the pictures on the way.
+    std::vector<std::vector<bool>> tapArrowToTheEnd(bool down) {
+        const Rect area = panel().listArea();
+        const Point arrow = down ? Point{area.right() - 8, area.bottom() - 42} : Point{area.right() - 8, area.y + 6};
+        std::vector<std::vector<bool>> seen{inkRows()};
+        for (int i = 0; i < 20; ++i) {
+            tap(arrow);
+            step(25);
+            seen.push_back(inkRows());
+            if (seen.back() == seen[seen.size() - 2])
+                break;
+            expectWholeLines();
+        }
+        return seen;
     }
 
     /// Drags the text up, from the bottom of its area to the middle, until it goes no further.
@@ -81,6 +122,40 @@ TEST_P(TaskTab, EveryTaskFitsItsWidthAndScrollsToItsLastLine) {
         stepUnpainted(10);
         painting = false;
     }
+}
+
+// A player who only taps reads every line by the arrows, each stop showing whole lines, and taps back to the top;
+// a drag each way does the same.
+TEST_P(TaskTab, TheArrowsAndDragsBringEveryLineWholeIntoViewAndBack) {
+    Service::gI().chat("task 1");
+    stepUnpainted(40);
+    openTaskTab();
+    const Rect shown = textArea();
+    expectWholeLines();
+    // The step to do is in view at once, whole.
+    const engine::Bitmap top = capture(shown);
+    EXPECT_GT(std::ranges::count_if(top.pixels(),
+                                    [](engine::Color pixel) { return (pixel & 0xFF) > (pixel >> 16 & 0xFF) + 60; }),
+              0);
+    const std::vector<bool> atTop = inkRows();
+
+    const auto down = tapArrowToTheEnd(true);
+    if (shown.h < 80) {
+        EXPECT_GE(down.size(), 3) << "one tap jumped past lines, or the arrow did nothing";
+    }
+    const Rect text{shown.x, shown.y, shown.w - 20, shown.h};
+    EXPECT_GT(greenPixels(text), 0) << "the description never comes into view";
+    EXPECT_EQ(greenPixels({text.x, text.bottom() - 1, text.w, 1}), 0) << "the last line stays cut";
+    tapArrowToTheEnd(false);
+    EXPECT_EQ(inkRows(), atTop) << "the arrows did not bring the text back to its top";
+
+    scrollToTheEnd();
+    EXPECT_GT(greenPixels(text), 0);
+    for (int i = 0; i < 20; ++i) {
+        drag({shown.x + 60, shown.y + 2}, {shown.x + 60, shown.bottom() - 3});
+        step(25);
+    }
+    EXPECT_EQ(inkRows(), atTop) << "a drag back did not bring the text back to its top";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TaskTab,

@@ -64,10 +64,22 @@ Table<Line> taskLines(const Task& task, int width) {
     return lines;
 }
 
-Table<Line> currentLines(int width) {
+/// A room too short for the name and the step to do, whole, gets them with no margin above.
+void fitTop(Table<Line>& lines, int names, int roomHeight) {
+    if (names >= lines.size() || lines[names].at.y + lines[names].font.getHeight() <= roomHeight)
+        return;
+    const int margin = lines[0].at.y - 1;
+    for (int i = 0; i < lines.size(); ++i)
+        lines[i].at.y -= margin;
+}
+
+Table<Line> currentLines(int width, int roomHeight) {
     const Char& me = *Char::myCharz();
-    if (me.taskMaint)
-        return taskLines(*me.taskMaint, width);
+    if (me.taskMaint) {
+        Table<Line> lines = taskLines(*me.taskMaint, width);
+        fitTop(lines, me.taskMaint->names.size(), roomHeight);
+        return lines;
+    }
     Table<Line> lines;
     if (me.ctaskId == JOIN_SCHOOL_TASK && me.nClass && me.nClass->classId == 0) {
         for (const std::string& line : mFont::tahoma_7_white.splitFontArray(mResources::TASK_INPUT_CLASS, 150))
@@ -88,14 +100,18 @@ public:
         const auto& held = GameCanvas::gI().keyHold;
         const Rect area = panel.listArea();
         const Rect shown = textArea();
-        const int rows = currentLines(area.w).size();
+        const Table<Line> lines = currentLines(area.w, shown.h);
         // A drag anywhere on the shown text scrolls it: on a short screen that is only two lines over the map
-        // button. The limit is that of a view 20 to 25 pixels shorter, which leaves room under the last line.
-        scroll.setStyle(rows, LINE_HEIGHT, shown.x, shown.y, shown.w, shown.h, true, 1);
-        scroll.cmyLim = std::max(0, rows * LINE_HEIGHT - (mapButton().y - area.y - 40));
+        // button. The limit is that of a view 20 to 25 pixels shorter, which leaves room under the last line, and
+        // at least what brings the last line whole into view.
+        scroll.setStyle(lines.size(), LINE_HEIGHT, shown.x, shown.y, shown.w, shown.h, true, 1);
+        const int lastBottom = lines.empty() ? 0 : bottomOf(lines.back());
+        scroll.cmyLim = std::max(
+            {0, static_cast<int>(lines.size()) * LINE_HEIGHT - (mapButton().y - area.y - 40), lastBottom - shown.h});
         if (const int direction = held[KeySlot::down()] - held[KeySlot::up()]; direction != 0)
             scroll.cmtoY = std::clamp(scroll.cmtoY + direction * KEY_SPEED, 0, std::max(0, scroll.cmyLim));
-        scroll.updateKey();
+        if (scroll.updateKey().isFinish)
+            followArrowTap(lines);
         scroll.updatecm();
         updateMapButton();
     }
@@ -110,12 +126,15 @@ public:
         }
         const Rect shown = textArea();
         g.setClip(shown.x, shown.y, shown.w, shown.h);
-        if (scroll.cmy >= 1)
-            style::paintArrow(g, mGraphics::TRANS_MIRROR_ROT180, area.right() - 12, area.y + 3);
-        if (scroll.cmy < scroll.cmyLim)
-            style::paintArrow(g, mGraphics::TRANS_NONE, area.right() - 12, area.bottom() - 45);
-        for (const Line& line : currentLines(area.w))
-            line.font.drawString(g, line.text, area.x + line.at.x, area.y + line.at.y - scroll.cmy, line.align);
+        if (hasUpArrow())
+            style::paintArrow(g, mGraphics::TRANS_MIRROR_ROT180, upArrow().x, upArrow().y);
+        if (hasDownArrow())
+            style::paintArrow(g, mGraphics::TRANS_NONE, downArrow().x, downArrow().y);
+        // Only whole lines: one cut by an edge of the room is left for the scroll to bring in.
+        for (const Line& line : currentLines(area.w, shown.h)) {
+            if (isWhole(line, shown.h))
+                line.font.drawString(g, line.text, area.x + line.at.x, area.y + line.at.y - scroll.cmy, line.align);
+        }
     }
 
 private:
@@ -124,10 +143,58 @@ private:
         return Panel::shared().isPaintMap && !screen.isMapGorran() && !screen.isMapHarbek();
     }
 
-    /// The list area over the map button, where the text shows.
+    /// The list area over the map button, where the text shows. A short screen lowers the button, and the text
+    /// takes the room down to its top.
     Rect textArea() const {
         const Rect area = panel.listArea();
-        return {area.x, area.y, area.w, area.h - 35};
+        int height = area.h - 35;
+        if (const Ref<Image>& button = GameScr::gI().imgLbtn; hasMapButton() && button)
+            height = std::max(height, mapButton().y - button->getHeight() / 2 - 1 - area.y);
+        return {area.x, area.y, area.w, height};
+    }
+
+    static int bottomOf(const Line& line) { return line.at.y + line.font.getHeight(); }
+
+    bool isWhole(const Line& line, int roomHeight) const {
+        return line.at.y - scroll.cmy >= 0 && bottomOf(line) - scroll.cmy <= roomHeight;
+    }
+
+    bool hasUpArrow() const { return scroll.cmy >= 1; }
+    bool hasDownArrow() const { return scroll.cmy < scroll.cmyLim; }
+    Point upArrow() const { return {panel.listArea().right() - 12, panel.listArea().y + 3}; }
+    Point downArrow() const { return {panel.listArea().right() - 12, panel.listArea().bottom() - 45}; }
+
+    /// The arrows are small, so each takes taps a little around it, within the text's room.
+    Rect arrowBox(Point arrow) const {
+        constexpr int REACH = 8;
+        const Rect box{arrow.x - REACH, arrow.y - REACH, style::ARROW_SIZE.w + 2 * REACH,
+                       style::ARROW_SIZE.h + 2 * REACH};
+        return box.intersection(textArea());
+    }
+
+    /// A tap on an arrow brings in, whole, the next line beyond that end of the room.
+    void followArrowTap(const Table<Line>& lines) {
+        const auto& canvas = GameCanvas::gI();
+        const Point at = canvas.pointer();
+        const int room = textArea().h;
+        if (hasDownArrow() && arrowBox(downArrow()).contains(at)) {
+            int to = scroll.cmyLim;
+            for (const Line& line : lines) {
+                if (bottomOf(line) - scroll.cmy > room) {
+                    to = std::min(to, bottomOf(line) - room);
+                    break;
+                }
+            }
+            scroll.cmtoY = std::max(to, scroll.cmy + 1);
+        } else if (hasUpArrow() && arrowBox(upArrow()).contains(at)) {
+            int to = 0;
+            for (const Line& line : lines) {
+                if (line.at.y - scroll.cmy < 0 && line.at.y > lines[0].at.y)
+                    to = line.at.y - lines[0].at.y;
+            }
+            scroll.cmtoY = std::min(to, scroll.cmy - 1);
+        }
+        scroll.cmtoY = std::clamp(scroll.cmtoY, 0, scroll.cmyLim);
     }
 
     Point mapButton() const {

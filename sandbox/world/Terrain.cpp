@@ -9,7 +9,7 @@ constexpr int ROW_COUNT = 22;
 
 // The lower rows of each terrain: # rock, - ledge, = bridge, ~ water, | waterfall, and , * o for plants and stones.
 // Both ends have their ground at y 408. The first and the last column become walls. The ground itself never rises: a
-// figure walking to a point level with it stops at any wall, so a raised rock floats with room to walk beneath.
+// figure walking to a point level with it stops at any wall, so what is raised is a ledge, to walk and fly beneath.
 constexpr std::string_view SKETCHES[] = {
     R"(
                                       -----
@@ -28,7 +28,7 @@ constexpr std::string_view SKETCHES[] = {
                                               ----
 
             -----                 ,*    ----
-                                ######
+                                ------
 
  ,   * ,   o   ,,                       , *    ,,   o  * ,
 ##################========##################################
@@ -40,9 +40,9 @@ constexpr std::string_view SKETCHES[] = {
                        , *   ,
                      ############
                      ############            ,
-         ,*           ##########           #####
-       ######                              ##|##
-       ######                                |
+                      ##########           #####
+         ,*                                ##|##
+       ------                                |
                                     ---      |       ---
  ,  o           ,   *    ,    o  ,        *  |  ,  o    * ,
 ###########################################~~~~~############

@@ -72,7 +72,7 @@ TEST_F(WalkableGround, EveryMapsPlacesAreReachedOnFootFromTheirNeighbours) {
     EXPECT_THAT(stuck, IsEmpty());
 }
 
-// A monster tapped twice beyond the rocks of the cliffs or the riverside is walked to and struck.
+// A monster tapped twice on the far side of the cliffs' or the riverside's ledge is walked to and struck.
 TEST_F(WalkableGround, AMonsterTappedTwiceAcrossTheMapIsReachedAndStruck) {
     constexpr int RIVERSIDE = 1, CLIFFS = 2;
     const struct {

@@ -8,7 +8,8 @@ namespace {
 constexpr int ROW_COUNT = 22;
 
 // The lower rows of each terrain: # rock, - ledge, = bridge, ~ water, | waterfall, and , * o for plants and stones.
-// Both ends have their ground at y 408. The first and the last column become walls.
+// Both ends have their ground at y 408. The first and the last column become walls. The ground itself never rises: a
+// figure walking to a point level with it stops at any wall, so what is raised is a ledge, to walk and fly beneath.
 constexpr std::string_view SKETCHES[] = {
     R"(
                                       -----
@@ -26,10 +27,10 @@ constexpr std::string_view SKETCHES[] = {
     R"(
                                               ----
 
-            -----                       ----
+            -----                 ,*    ----
+                                ------
 
-                                  ,*
- ,   * ,   o   ,,               ######  , *    ,,   o  * ,
+ ,   * ,   o   ,,                       , *    ,,   o  * ,
 ##################========##################################
 ##################        ##################################
 ##################~~~~~~~~##################################
@@ -40,10 +41,10 @@ constexpr std::string_view SKETCHES[] = {
                      ############
                      ############            ,
                       ##########           #####
-                                           ##|##
-         ,*                                  |
-       ######                       ---      |       ---
- ,  o  ######   ,   *    ,    o  ,        *  |  ,  o    * ,
+         ,*                                ##|##
+       ------                                |
+                                    ---      |       ---
+ ,  o           ,   *    ,    o  ,        *  |  ,  o    * ,
 ###########################################~~~~~############
 ############################################################
 ############################################################

@@ -6,6 +6,7 @@
 #include "client/platform/mFont.h"
 #include "client/platform/mGraphics.h"
 #include "client/ui/ChatPopup.h"
+#include "client/ui/ChatTextField.h"
 #include "client/ui/Command.h"
 #include "client/ui/Menu.h"
 #include "client/ui/PopUp.h"
@@ -257,6 +258,12 @@ void Hint::update() {
     }
 }
 
+/// The words rise in the world beside the hand, so they go with a hand that is painted there and in view.
+bool Hint::isLabelled() const {
+    const auto& screen = GameScr::gI();
+    return isCamera && isHandShown() && Rect{0, 0, screen.gW, screen.gH}.contains(onScreen());
+}
+
 /// Jerks the hand towards its point, or back, for this one update.
 void Hint::push(int strength) {
     x += strength * (isMirrored ? -2 : 2);
@@ -275,7 +282,7 @@ void Hint::animateSingleTap() {
 }
 
 void Hint::animateDoubleTap() {
-    if (t == 2 && GameCanvas::gI().isTouch)
+    if (t == 2 && GameCanvas::gI().isTouch && isLabelled())
         GameScr::gI().startFlyText(mResources::press_twice, x, y + 10, 0, 20, mFont::MISS_ME);
     if (t == 2 || t == 6)
         push(t == 2 ? 2 : 1);
@@ -287,22 +294,34 @@ void Hint::animateDoubleTap() {
     }
 }
 
-void Hint::paint(mGraphics& g) const {
+bool Hint::isShown() const {
     const auto& canvas = GameCanvas::gI();
     const auto& popups = ChatPopup::shared();
-    if (!canvas.isCurrent<GameScr>() || popups.serverChatPopUp)
-        return;
     const Char& me = *Char::myCharz();
-    if (me.isUsePlane || me.isTeleport)
-        return;
-    canvas.resetTrans(g);
-    paintArrowPointToHint(g);
+    return canvas.isCurrent<GameScr>() && !popups.serverChatPopUp && !me.isUsePlane && !me.isTeleport;
+}
 
+// The chat bar takes every tap while it is open, so a hand over it would point at what cannot be tapped.
+bool Hint::isHandShown() const {
+    const auto& canvas = GameCanvas::gI();
     const bool isPanelSliding = canvas.panel->isShow && canvas.panel->cmx != 0;
-    if (!isPaint || canvas.menu->tDelay != 0 || popups.scr || Char::shared().ischangingMap || isPanelSliding)
-        return;
+    return isShown() && isPaint && canvas.menu->tDelay == 0 && !ChatPopup::shared().scr &&
+           !Char::shared().ischangingMap && !isPanelSliding && !ChatTextField::gI().isShow;
+}
+
+Point Hint::onScreen() const {
     const auto& screen = GameScr::gI();
-    const Point at = isCamera ? Point{x - screen.cmx, y - screen.cmy} : Point{x, y};
+    return isCamera ? Point{x - screen.cmx, y - screen.cmy} : Point{x, y};
+}
+
+void Hint::paint(mGraphics& g) const {
+    if (!isShown())
+        return;
+    GameCanvas::gI().resetTrans(g);
+    paintArrowPointToHint(g);
+    if (!isHandShown())
+        return;
+    const Point at = onScreen();
     const Ref<Image>& hand = Panel::shared().imgBantay;
     if (isMirrored)
         g.drawRegion(hand, 0, 0, 14, 16, mGraphics::TRANS_MIRROR, at.x + 15, at.y, StaticObj::TOP_RIGHT);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/platform/Types.h"
+
 namespace kav {
 
 class mGraphics;
@@ -49,6 +51,10 @@ private:
     void animateSingleTap();
     void animateDoubleTap();
     void paintArrowPointToHint(mGraphics& g) const;
+    bool isShown() const;
+    bool isHandShown() const;
+    bool isLabelled() const;
+    Point onScreen() const;
 
     bool isDoubleTap = false;
     bool isMirrored = false;

@@ -89,13 +89,18 @@ TEST_F(ChatPopupTest, ALongServerBoxScrollsToItsLastLine) {
     for (int i = 1; i < 40; ++i)
         content += "\ndòng";
     receive(bigMessage(0, content));
-    EXPECT_EQ(boxes.serverChatPopUp->ch, 220);
+    const ChatPopup& box = *boxes.serverChatPopUp;
+    EXPECT_EQ(box.ch, 220);
+    // Sixteen whole lines show, and nothing of the seventeenth above the buttons.
+    draw([&](mGraphics& g) { boxes.serverChatPopUp->paint(g); });
+    const Rect belowTheLines{box.cx + 7, box.cy + 7 + 16 * 12, box.sayWidth - 12, 5};
+    EXPECT_EQ(countPixels(belowTheLines, 0xFFFFFF), std::ssize(capture(belowTheLines).pixels()));
     keyDown(engine::Key::Down);
     step(60);
     keyUp(engine::Key::Down);
-    EXPECT_EQ(boxes.scr->cmy, 40 * 12 - 195);
+    EXPECT_EQ(boxes.scr->cmy, 40 * 12 - 192);
     drag({256, 80}, {256, 180});
-    EXPECT_LE(boxes.scr->cmy, 40 * 12 - 195 - 100);
+    EXPECT_LE(boxes.scr->cmy, 40 * 12 - 192 - 100);
 }
 
 TEST_F(ChatPopupTest, MalformedMarkupIsPaintedAsItStands) {

@@ -155,8 +155,8 @@ void ChatPopup::addBigMessage(std::string_view chat, int howLong, Ref<Npc> speak
     auto& boxes = shared();
     boxes.serverChatPopUp = box;
     boxes.scr = makeRef<Scroll>();
-    boxes.scr->setStyle(box->says.size(), LINE_HEIGHT, box->cx, box->cy - box->strY + 12, box->sayWidth + 2,
-                        box->ch - 25, true, 1);
+    const Rect window = box->serverTextWindow();
+    boxes.scr->setStyle(box->says.size(), LINE_HEIGHT, box->cx, window.y, box->sayWidth + 2, window.h, true, 1);
     SoundMn::gI().openDialog();
 }
 

@@ -100,6 +100,7 @@ private:
     void standOn(int bottom, int textLift);
     void letLinesScroll();
     bool isPlaced() const;
+    Rect serverTextWindow() const;
     void scrollTextBy(int pixels) const;
     void scrollClippedText();
     void updateButtons();

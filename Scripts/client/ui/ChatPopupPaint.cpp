@@ -27,6 +27,8 @@ namespace {
 constexpr int CENTERED = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int STAR_PITCH = 20;
 constexpr int MOST_STARS_IN_ONE_ROW = 4;
+/// The height of the server's box beyond its lines: the margin above them and the buttons' room below.
+constexpr int SERVER_BOX_EDGES = 25;
 
 mFont fontOnWhite(int code) {
     return code == 8 ? mFont::tahoma_7b_yellow : fontOfColorCode(code);
@@ -53,6 +55,13 @@ void paintStarRow(mGraphics& g, Point middle, int first, int count, int filled) 
 
 } // namespace
 
+// The server's box shows its lines inside the frame, from the first row's top down to the buttons, and only as many
+// as fit whole: a scrolled line leaves by the window's edge, never over the frame.
+Rect ChatPopup::serverTextWindow() const {
+    const int rows = std::max(0, (ch - SERVER_BOX_EDGES) / LINE_HEIGHT);
+    return {cx + 1, cy + LINE_HEIGHT - strY, sayWidth, rows * LINE_HEIGHT};
+}
+
 bool ChatPopup::isPlaced() const {
     return (cx >= 1 && cy > 0) || GameCanvas::gI().panel->isShow;
 }
@@ -77,7 +86,7 @@ void ChatPopup::paint(mGraphics& g) {
 
     const auto& boxes = shared();
     if (boxes.scr) {
-        g.setClip(cx, cy, width, ch - 16);
+        g.setClip(serverTextWindow());
         g.translate(0, -boxes.scr->cmy);
     }
     if (isClip) {

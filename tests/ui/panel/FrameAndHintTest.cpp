@@ -19,6 +19,8 @@
 #include "client/world/screen/GameScr.h"
 #include "ui/panel/PanelFixture.h"
 
+#include <ranges>
+
 namespace kav {
 namespace {
 
@@ -76,6 +78,29 @@ TEST_F(PanelFrame, TheSettingsKeyClosesTheListThatItOpened) {
     open(Panel::TYPE_MODFUNC);
     press(engine::Key::F2);
     EXPECT_TRUE(panel().isShowing(Panel::TYPE_MAIN)) << "its close key steps back to the main view";
+}
+
+// A tab's rim runs in even rows of one colour each; a caption line that reaches into it breaks them.
+TEST_F(PanelFrame, TabCaptionsKeepInsideTheirButtonsRims) {
+    constexpr int CORNER = 10;
+    open(Panel::TYPE_MAIN);
+    ASSERT_EQ(panel().tabCount(), 5);
+    const engine::Bitmap tabs = capture({0, 0, panel().W, 80});
+    const int zoom = tabs.size().w / panel().W;
+    for (int tab = 0; tab < panel().tabCount(); ++tab) {
+        // Between the rounded corners.
+        const int left = (panel().startTabPos + panel().TAB_W * tab + CORNER) * zoom;
+        const int right = (panel().startTabPos + panel().TAB_W * (tab + 1) - 1 - CORNER) * zoom;
+        std::vector<int> brokenRows;
+        for (const int row : {52, 53, 54, 74, 75, 76}) {
+            for (int y = row * zoom; y < (row + 1) * zoom; ++y) {
+                const auto isOtherColour = [&](int x) { return tabs.at(x, y) != tabs.at(left, y); };
+                if (std::ranges::any_of(std::views::iota(left, right), isOtherColour))
+                    brokenRows.push_back(y);
+            }
+        }
+        EXPECT_THAT(brokenRows, testing::IsEmpty()) << "tab " << tab;
+    }
 }
 
 // Keys pressed while the tab menu goes away after a choice must not act in the tab that is being left.

@@ -18,6 +18,9 @@ constexpr int HEADER_COLOR = 0x987B55;
 constexpr int MONEY_STRIP_COLOR = 0xB49F84;
 constexpr int HEADER_HEIGHT = 50;
 constexpr int CAPTION_Y = 59;
+/// The lines of a two-line tab caption: both stay inside the button's rim, with a pixel to spare above and below.
+constexpr int UPPER_CAPTION_Y = 54;
+constexpr int LOWER_CAPTION_Y = 64;
 
 } // namespace
 
@@ -95,8 +98,8 @@ void Panel::paintTab(mGraphics& g, int index) const {
 
     const TabCaption& caption = layout_->tabs[index].caption;
     const mFont font = isCurrent ? mFont::tahoma_7_green2 : mFont::tahoma_7_grey;
-    font.drawString(g, caption.first, middle, caption.second.empty() ? CAPTION_Y : 53, mFont::CENTER);
-    font.drawString(g, caption.second, middle, 64, mFont::CENTER);
+    font.drawString(g, caption.first, middle, caption.second.empty() ? CAPTION_Y : UPPER_CAPTION_Y, mFont::CENTER);
+    font.drawString(g, caption.second, middle, LOWER_CAPTION_Y, mFont::CENTER);
 }
 
 mFont Panel::setTextColor(int id, int type) {

@@ -5,8 +5,17 @@
 namespace sandbox {
 namespace {
 
-constexpr int EXIT_HEIGHT = 48;
+// An exit reaches from the ground only as high as its sign allows. A client hangs a sign over the top of the exit's
+// rectangle: 24 pixels over a walked-through exit, 16 over an entrance. Each sign's lower edge thus stands 40 pixels
+// over the ground, just above a standing figure and its name, and below a low phone's top row of buttons.
+constexpr int SIGN_OVER_GROUND = 40;
+constexpr int EXIT_HEIGHT = SIGN_OVER_GROUND - 24;
+constexpr int ENTRANCE_HEIGHT = SIGN_OVER_GROUND - 16;
 constexpr int ENTRANCE_WIDTH = 48;
+/// On this map a client hangs the sign of an exit near the left end 48 pixels over the exit's bottom instead.
+constexpr int TOWER_MAP = 47;
+constexpr int TOWER_SIGN_RISE = 48;
+constexpr int TOWER_LEFT_END = 100;
 constexpr FixedTable ENTRANCE_XS{216, 360, 960, 1272};
 
 /// Neighbours in a row are joined both ways.
@@ -72,22 +81,31 @@ Terrain::Kind terrainOf(int id) {
     return FixedTable{Terrain::VILLAGE, Terrain::RIVER, Terrain::CLIFFS}[id % 7 % 3];
 }
 
-Rect standingArea(const Map& map, int x, int width) {
-    return {x, map.terrain.groundAt(x).y - EXIT_HEIGHT, width, EXIT_HEIGHT};
+Rect standingArea(const Map& map, int x, int width, int height) {
+    return {x, map.terrain.groundAt(x).y - height, width, height};
 }
 
 void addEntrance(Map& map, int target, bool isOffline = false) {
     const int x = ENTRANCE_XS[std::ranges::count(map.exits, true, &Exit::isEntrance)];
-    map.exits.push_back({target, standingArea(map, x, ENTRANCE_WIDTH), true, isOffline});
+    map.exits.push_back({target, standingArea(map, x, ENTRANCE_WIDTH, ENTRANCE_HEIGHT), true, isOffline});
 }
 
 /// At that end of the map while it is free, else as an entrance. An end's exit lies just inside its wall.
 void addExit(Map& map, int target, bool atRightEdge) {
-    const Rect edge = standingArea(map, atRightEdge ? map.terrain.width() - 2 * TILE_SIZE : TILE_SIZE, TILE_SIZE);
+    const Rect edge =
+        standingArea(map, atRightEdge ? map.terrain.width() - 2 * TILE_SIZE : TILE_SIZE, TILE_SIZE, EXIT_HEIGHT);
     if (std::ranges::count(map.exits, edge, &Exit::area) > 0)
         addEntrance(map, target);
     else
         map.exits.push_back({target, edge});
+}
+
+/// The tower's exits near its left end reach into the ground, so that their signs stand as low as any other.
+void lowerTowerSigns(Map& tower) {
+    for (Exit& exit : tower.exits) {
+        if (exit.area.x <= TOWER_LEFT_END)
+            exit.area.h += TOWER_SIGN_RISE - SIGN_OVER_GROUND;
+    }
 }
 
 } // namespace
@@ -106,6 +124,7 @@ void installMaps(Server& server) {
             addExit(maps[road[i]], road[i - 1], false);
         }
     }
+    lowerTowerSigns(maps[TOWER_MAP]);
     for (int race = 0; race < RACE_COUNT; ++race) {
         addEntrance(maps[VILLAGES[race]], HOMES[race], true);
         addEntrance(maps[HOMES[race]], VILLAGES[race]);

@@ -99,7 +99,7 @@ void ServerListScreen::paintButtons(mGraphics& g) const {
 
 void ServerListScreen::paintDownload(mGraphics& g) const {
     const auto& canvas = GameCanvas::gI();
-    Backdrop::paintLogo(g, canvas.hh + 10);
+    Backdrop::paintLogo(g, canvas.hh + 10, addressLabel());
     if (isGetData) {
         mFont::tahoma_7b_white.drawStringBorder(g, text::concat(text::trim(strWait), " ", percent, "%"), canvas.hw,
                                                 canvas.hh + 24, mFont::CENTER, mFont::tahoma_7b_dark);

@@ -77,7 +77,8 @@ def small_button(face):
 
 
 def menu_tab():
-    return document(24, 32, plate("M-3 2H14q8 0 8 8V22q0 8 -8 8H-3Z"), stroke("M5 10.5H15M5 16H15M5 21.5H15", "cream", 2.2))
+    """A whole button with its rim on every side, as it stands at the screen's left edge."""
+    return document(24, 32, plate("M9 2H16q6 0 6 6V24q0 6 -6 6H9q-6 0 -6 -6V8q0 -6 6 -6Z"), stroke("M8 10.5H17M8 16H17M8 21.5H17", "cream", 2.2))
 
 
 def stick_base():

@@ -2,10 +2,13 @@
 
 #include "client/frame/TabController.h"
 #include "client/login/AccountManagerScreen.h"
+#include "client/login/Backdrop.h"
 #include "client/login/ChooseCharScr.h"
 #include "client/login/CreateCharScr.h"
 #include "client/login/LoginRecords.h"
 #include "client/login/LoginScr.h"
+#include "client/login/ServerList.h"
+#include "client/login/ServerScr.h"
 #include "client/platform/Image.h"
 #include "client/platform/SmallImage.h"
 #include "client/platform/mGraphics.h"
@@ -172,6 +175,53 @@ TEST_F(SmallScreens, EveryButtonOfTheStartMenuIsWholeAndTaken) {
         tap({last.center().x, last.bottom() - 1});
         EXPECT_TRUE(canvas().isCurrent<AccountManagerScreen>()) << "a tap at the foot of its picture";
     }
+}
+
+TEST_F(SmallScreens, TheLogoLeavesTheAddressAboveItReadable) {
+    for (const RigOptions& options : EVERY_SIZE) {
+        startAs(options);
+        painting = true;
+        pickServerAndConnect();
+        for (const bool hasAccount : {false, true}) {
+            SCOPED_TRACE(testing::Message() << options.screen << (hasAccount ? ", with an account" : ""));
+            if (hasAccount) {
+                LoginRecords::store("minhanh", "matkhau");
+                startScreen().switchToMe();
+            }
+            const int bottom = startScreen().cmd[0]->y;
+            const Rect address = ServerListScreen::addressLabel();
+            const Rect logo = Backdrop::logoArea(bottom, address);
+            EXPECT_TRUE(isInside(address, screen())) << address;
+            EXPECT_FALSE(logo.overlaps(address)) << logo << " on " << address;
+            EXPECT_GE(logo.h, 20) << "still shown";
+            EXPECT_LE(logo.bottom(), bottom);
+            EXPECT_TRUE(isInside(logo, screen())) << logo;
+            if (const Rect own = Backdrop::logoArea(bottom); !own.overlaps(address)) {
+                EXPECT_EQ(logo, own) << "where both fit, the logo keeps its place";
+            }
+        }
+    }
+}
+
+TEST_F(SmallScreens, EveryServerNameIsWrittenWholeWithinItsButton) {
+    constexpr int RIM = 6;
+    for (const RigOptions& options : EVERY_SIZE) {
+        SCOPED_TRACE(testing::Message() << options.screen);
+        startAs(options);
+        ASSERT_TRUE(stepUntil([] { return canvas().isCurrent<ServerScr>(); }));
+        ServerList::gI().load("Kav TCP:127.0.0.1:1:0,Kav WebSocket:ws%3A//127.0.0.1%3A1/:1:0,0,0");
+        ServerScr& picker = *canvas().serverScr;
+        picker.switchToMe();
+        ASSERT_EQ(picker.vecServer.size(), 2);
+        for (const Ref<Command>& item : picker.vecServer) {
+            const Rect button = item->paintedBounds();
+            EXPECT_TRUE(isInside(button, screen())) << item->caption << " at " << button;
+            const auto [font, line] = Command::fittedCaption(item->caption, button.w - 2 * RIM);
+            EXPECT_EQ(line, item->caption);
+            EXPECT_LE(font.getWidth(line), button.w - 2 * RIM) << line;
+        }
+    }
+    EXPECT_GT(mFont::tahoma_7b_white.getWidth("Kav WebSocket"), 76 - 2 * RIM) << "the case that needs the plain face";
 }
 
 TEST_F(SmallScreens, EveryMenuIsWholeAndItsCellsAreTakenToTheirFoot) {

@@ -63,15 +63,20 @@ Ref<Image> Logo::GetCurrentLogoFrame() {
     return nullptr;
 }
 
-void Logo::PaintAnimatedLogo(mGraphics& g, int cx, int cy, Size maxSize) {
+Rect Logo::AnimatedLogoArea(int cx, int cy, Size maxSize) {
     const Ref<Image> frame = GetCurrentLogoFrame();
     if (!frame || maxSize.w < SMALLEST_LOGO.w || maxSize.h < SMALLEST_LOGO.h)
-        return;
+        return {};
     const float scale = std::min(static_cast<float>(maxSize.w) / static_cast<float>(frame->w),
                                  static_cast<float>(maxSize.h) / static_cast<float>(frame->h));
     const int w = std::max(1, scaled(frame->w, scale));
     const int h = std::max(1, scaled(frame->h, scale));
-    g.drawImageScale(frame, cx - w / 2, cy - h / 2, w, h);
+    return {cx - w / 2, cy - h / 2, w, h};
+}
+
+void Logo::PaintAnimatedLogo(mGraphics& g, int cx, int cy, Size maxSize) {
+    if (const Rect area = AnimatedLogoArea(cx, cy, maxSize); !area.empty())
+        g.drawImageScale(GetCurrentLogoFrame(), area.x, area.y, area.w, area.h);
 }
 
 void Logo::PaintAnimatedLogoCentered(mGraphics& g, int cx, int cy, Room room) {

@@ -39,6 +39,8 @@ public:
 
     /// As large as fits, centred on (cx, cy).
     void PaintAnimatedLogo(mGraphics& g, int cx, int cy, Size maxSize);
+    /// Where the current frame is painted: fitted to the size, centred on the point. Empty when nothing is.
+    Rect AnimatedLogoArea(int cx, int cy, Size maxSize);
     void PaintAnimatedLogoCentered(mGraphics& g, int cx, int cy, Room room);
     /// The room ends `topMargin` above `bottomY`.
     void PaintAnimatedLogoAbove(mGraphics& g, int cx, int bottomY, int topMargin, Room room);

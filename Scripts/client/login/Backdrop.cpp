@@ -58,10 +58,33 @@ void paintPicture(mGraphics& g) {
     g.drawImageScale(picture, (canvas.w - w) / 2, (canvas.h - h) / 2, w, h);
 }
 
-void paintLogo(mGraphics& g, int bottom) {
+Rect logoArea(int bottom, Rect clearOf) {
     const auto& canvas = GameCanvas::gI();
-    const Size room{std::min(LARGEST_LOGO.w, canvas.w), std::min(LARGEST_LOGO.h, bottom - 2 * LOGO_MARGIN)};
-    Logo::gI().PaintAnimatedLogo(g, canvas.hw, bottom - LOGO_MARGIN - room.h / 2, room);
+    Logo& logo = Logo::gI();
+    const auto fittedFrom = [&](int top) {
+        const Size room{std::min(LARGEST_LOGO.w, canvas.w), std::min(LARGEST_LOGO.h, bottom - top - 2 * LOGO_MARGIN)};
+        return logo.AnimatedLogoArea(canvas.hw, bottom - LOGO_MARGIN - room.h / 2, room);
+    };
+    const Rect area = fittedFrom(0);
+    if (!area.overlaps(clearOf))
+        return area;
+    // On a short screen the logo reaches the top, where a label stands beside it: the logo comes down below the
+    // label while it keeps most of its size, and else stands aside, left of it.
+    if (const Rect below = fittedFrom(clearOf.bottom()); below.h * 3 >= area.h * 2)
+        return below;
+    return area.moved({std::max(-area.x, clearOf.x - LOGO_MARGIN - area.right()), 0});
+}
+
+void paintLogo(mGraphics& g, int bottom, Rect clearOf) {
+    const Rect area = logoArea(bottom, clearOf);
+    if (!area.empty())
+        Logo::gI().PaintAnimatedLogo(g, area.center().x, area.y + area.h / 2, area.size());
+}
+
+Rect cornerLabel(std::string_view line, int y, int margin) {
+    const mFont font = mFont::tahoma_7_white;
+    const int width = font.getWidth(line);
+    return {GameCanvas::gI().w - margin - width, y, width, font.getHeight()};
 }
 
 void paintCornerLabel(mGraphics& g, std::string_view line, int y, int margin) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/platform/Types.h"
+
 #include <string_view>
 
 namespace kav {
@@ -18,10 +20,12 @@ void scroll();
 void paintScenery(mGraphics& g);
 /// The picture, covering the screen; the scenery when there is none.
 void paintPicture(mGraphics& g);
-/// The logo, in the room between the screen's top and `bottom`.
-void paintLogo(mGraphics& g, int bottom);
-/// A line at the screen's right edge that is readable on any scenery.
+/// Where the logo is painted, in the room between the screen's top and `bottom`, clear of `clearOf`.
+Rect logoArea(int bottom, Rect clearOf = {});
+void paintLogo(mGraphics& g, int bottom, Rect clearOf = {});
+/// A line at the screen's right edge that is readable on any scenery, and the place it takes.
 void paintCornerLabel(mGraphics& g, std::string_view line, int y, int margin = 2);
+Rect cornerLabel(std::string_view line, int y, int margin = 2);
 
 } // namespace Backdrop
 

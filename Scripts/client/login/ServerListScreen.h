@@ -78,6 +78,8 @@ public:
     void updateKey() override;
     void paint(mGraphics& g) override;
     void perform(int idAction, const ActionParam& p) override;
+    /// Where the home page's address is written; the logo keeps clear of it.
+    static Rect addressLabel();
 
 private:
     void initCommand();

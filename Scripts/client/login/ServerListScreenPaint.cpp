@@ -53,10 +53,23 @@ void ServerListScreen::paint(mGraphics& g) {
         paintDownload(g);
 }
 
+namespace {
+
+bool isKeypadPhone() {
+    return mSystem::gI().clientType == mSystem::JAVA && !GameCanvas::gI().isTouch;
+}
+
+} // namespace
+
+Rect ServerListScreen::addressLabel() {
+    if (isKeypadPhone())
+        return Backdrop::cornerLabel(linkweb, GameCanvas::gI().h - 15);
+    return Backdrop::cornerLabel(linkweb, 2, CLEAR_OF_TAB_BUTTON);
+}
+
 void ServerListScreen::paintLabels(mGraphics& g) const {
     const auto& canvas = GameCanvas::gI();
-    const bool isKeypadPhone = mSystem::gI().clientType == mSystem::JAVA && !canvas.isTouch;
-    if (isKeypadPhone)
+    if (isKeypadPhone())
         Backdrop::paintCornerLabel(g, linkweb, canvas.h - 15);
     else
         Backdrop::paintCornerLabel(g, linkweb, 2, CLEAR_OF_TAB_BUTTON);
@@ -74,7 +87,7 @@ void ServerListScreen::paintDeleteData(mGraphics& g) const {
 }
 
 void ServerListScreen::paintButtons(mGraphics& g) const {
-    Backdrop::paintLogo(g, cmd[0]->y);
+    Backdrop::paintLogo(g, cmd[0]->y, addressLabel());
     for (const Ref<Command>& button : cmd)
         button->paint(g);
     if (!lamp)
@@ -86,7 +99,7 @@ void ServerListScreen::paintButtons(mGraphics& g) const {
 
 void ServerListScreen::paintDownload(mGraphics& g) const {
     const auto& canvas = GameCanvas::gI();
-    Backdrop::paintLogo(g, canvas.hh + 10);
+    Backdrop::paintLogo(g, canvas.hh + 10, addressLabel());
     if (isGetData) {
         mFont::tahoma_7b_white.drawStringBorder(g, text::concat(text::trim(strWait), " ", percent, "%"), canvas.hw,
                                                 canvas.hh + 24, mFont::CENTER, mFont::tahoma_7b_dark);

@@ -12,12 +12,17 @@
 #include "client/platform/mFont.h"
 #include "client/platform/mGraphics.h"
 #include "client/world/screen/FlyTexts.h"
+#include "client/world/screen/GameScr.h"
 #include "engine/Engine.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace kav {
 namespace {
+
+/// A fly text's border reaches a pixel beyond its letters.
+constexpr int EDGE_ROOM = 1;
 
 struct FlyTextStyle {
     int color;
@@ -39,14 +44,20 @@ constexpr FlyTextStyle FLY_TEXT_STYLES[] = {
     {mFont::MISS_ME, mFont::bigNumber_While, mFont::bigNumber_black},
 };
 
-void paintInItsStyle(mGraphics& g, const FlyText& fly) {
+const FlyTextStyle* styleOf(const FlyText& fly) {
     const auto style = std::ranges::find(FLY_TEXT_STYLES, fly.color, &FlyTextStyle::color);
-    if (style == std::end(FLY_TEXT_STYLES))
+    return style == std::end(FLY_TEXT_STYLES) ? nullptr : &*style;
+}
+
+void paintInItsStyle(mGraphics& g, const FlyText& fly) {
+    const FlyTextStyle* style = styleOf(fly);
+    if (!style)
         return;
+    const Rect area = mSystem::flyTextArea(fly);
     if (style->border)
-        style->font.drawStringBorder(g, fly.text, fly.x, fly.y, mFont::CENTER, *style->border);
+        style->font.drawStringBorder(g, fly.text, area.x, area.y, mFont::LEFT, *style->border);
     else
-        style->font.drawStringBorder(g, fly.text, fly.x, fly.y, mFont::CENTER);
+        style->font.drawStringBorder(g, fly.text, area.x, area.y, mFont::LEFT);
 }
 
 } // namespace
@@ -127,6 +138,17 @@ Ref<FrameImage> mSystem::getFraImage(std::string_view nameImg) {
     entry->nFrame = std::max(entry->nFrame, 1);
     const int frameHeight = std::max(entry->img->getHeight() / entry->nFrame, 1);
     return makeRef<FrameImage>(entry->img, entry->img->getWidth(), frameHeight);
+}
+
+Rect mSystem::flyTextArea(const FlyText& fly) {
+    const FlyTextStyle* style = styleOf(fly);
+    const mFont font = style ? style->font : mFont::bigNumber_While;
+    const int width = font.getWidth(fly.text);
+    // Centred on its point, unless that would cut it at a side of the screen: then it moves in just enough.
+    const GameScr& game = GameScr::gI();
+    const int least = game.cmx + EDGE_ROOM;
+    const int most = std::max(least, game.cmx + game.gW - EDGE_ROOM - width);
+    return {std::clamp(fly.x - width / 2, least, most), fly.y, width, font.getHeight()};
 }
 
 void mSystem::paintFlyText(mGraphics& g) {

@@ -8,6 +8,7 @@
 
 namespace kav {
 
+struct FlyText;
 class FrameImage;
 class Image;
 class mGraphics;
@@ -55,6 +56,8 @@ public:
     /// The frames of a named picture; null until the server has sent it.
     static Ref<FrameImage> getFraImage(std::string_view nameImg);
     static void paintFlyText(mGraphics& g);
+    /// Where a fly text is written, in map pixels.
+    static Rect flyTextArea(const FlyText& fly);
     static void paintPopUp2(mGraphics& g, int x, int y, int w, int h);
 };
 

@@ -19,6 +19,8 @@ constexpr int NORMAL_WIDTH = 76;
 constexpr int WIDE_WIDTH = 160;
 constexpr int PIECE_WIDTH = 10;
 constexpr int PIECE_HEIGHT = 24;
+/// Room kept between a caption and the button's rim.
+constexpr int CAPTION_MARGIN = 6;
 
 } // namespace
 
@@ -147,7 +149,16 @@ void Command::paintTextButton(mGraphics& g) const {
         paintOngMau(images.btn0left, images.btn0mid, images.btn0right, x, y, size, g);
 
     const int centre = type == WIDE || type == COMPACT ? hw : NORMAL_WIDTH / 2;
-    mFont::tahoma_7b_white.drawString(g, caption, x + centre, y + 7, mFont::CENTER);
+    const auto [font, line] = fittedCaption(caption, size - 2 * CAPTION_MARGIN);
+    font.drawString(g, line, x + centre, y + 7, mFont::CENTER);
+}
+
+std::pair<mFont, std::string> Command::fittedCaption(const std::string& caption, int width) {
+    // A name that is too wide in bold is written in the plain face, which is as tall but narrower, and only cut
+    // where even that does not fit.
+    if (mFont::tahoma_7b_white.getWidth(caption) <= width)
+        return {mFont::tahoma_7b_white, caption};
+    return {mFont::tahoma_7_white, mFont::tahoma_7_white.shorten(caption, width)};
 }
 
 void Command::paintOngMau(const Ref<Image>& left, const Ref<Image>& mid, const Ref<Image>& right, int x, int y,

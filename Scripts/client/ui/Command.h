@@ -3,11 +3,13 @@
 #include "client/platform/Ref.h"
 #include "client/platform/Table.h"
 #include "client/platform/Types.h"
+#include "client/platform/mFont.h"
 #include "client/ui/IActionListener.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kav {
 
@@ -55,6 +57,8 @@ public:
     /// A bar `size` pixels wide, from two caps and a repeated middle piece.
     static void paintOngMau(const Ref<Image>& left, const Ref<Image>& mid, const Ref<Image>& right, int x, int y,
                             int size, mGraphics& g);
+    /// The face and the text that a plain button writes its caption in, within `width` pixels.
+    static std::pair<mFont, std::string> fittedCaption(const std::string& caption, int width);
 
     std::string caption;
     std::string caption2;

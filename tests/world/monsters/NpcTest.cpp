@@ -57,6 +57,19 @@ TEST_F(Npcs, AHarvestEndsAtTheBeansThatRemainEvenWhenThoseAreMore) {
     }
 }
 
+TEST_F(Npcs, TheTreesNameComesDownJustEnoughToStayBelowTheTopOfTheView) {
+    const auto tree = plantTree();
+    describeTree(3, 60);
+    auto& game = GameScr::gI();
+    game.cmy = 0;
+    const int above = tree->nameTop();
+    ASSERT_GT(above, 0) << "the name's own place, above the tree";
+    for (const int viewTop : {above - 5, above, above + 9}) {
+        game.cmy = viewTop;
+        EXPECT_EQ(tree->nameTop(), std::max(above, viewTop + 1)) << "view top " << viewTop;
+    }
+}
+
 TEST_F(Npcs, TheFirstTaskHidesTheTreesSignUntilItsFourthStep) {
     const auto tree = plantTree();
     describeTree(5, 0);

@@ -72,6 +72,19 @@ TEST_F(HudLayout, TheLotteryBoxStandsBesideTheMenuButton) {
     });
 }
 
+TEST_F(HudLayout, TheMenuButtonShowsItsWholeRimInsideTheScreen) {
+    onEachSmallScreen([&] {
+        const Command& menu = *screen().cmdMenu;
+        const Rect button = hud::menuKeyPicture();
+        ASSERT_FALSE(button.empty());
+        EXPECT_EQ(button.x, 0) << "it keeps its place at the left edge";
+        const auto paintMenu = [&](mGraphics& g) { menu.paint(g); };
+        const Rect edge{0, button.y, 1, button.h};
+        EXPECT_EQ(paintedBy(edge, {paintMenu}), paintedBy(edge, {})) << "its rim begins inside the screen";
+        EXPECT_NE(paintedBy(button, {paintMenu}), paintedBy(button, {}));
+    });
+}
+
 TEST_F(HudLayout, TheTickerRunsRightOfTheSkillKeys) {
     inEachWindow([&] {
         const Ref<Skill> punch = makeRef<Skill>(Skill{.coolDown = 500, .dx = 60, .dy = 40, .manaUse = 1});

@@ -3,6 +3,7 @@
 #include "client/frame/TabController.h"
 #include "client/net/Controller.h"
 #include "client/platform/mGraphics.h"
+#include "client/platform/mSystem.h"
 #include "client/ui/Command.h"
 #include "client/ui/InfoDlg.h"
 #include "client/ui/InfoMe.h"
@@ -128,6 +129,25 @@ TEST_F(ScreenTest, TheLotteryStopsOnTheWinningDigits) {
     ASSERT_TRUE(stepUntil([] { return bool(screen().info1->info.info); }, 1300));
     EXPECT_EQ(Lottery::gI().shownDigits(), "0 7");
     EXPECT_EQ(screen().info1->info.info->s, "OK");
+}
+
+TEST_F(ScreenTest, AFlyTextBesideASideOfTheViewMovesInJustEnoughToBeReadWhole) {
+    const GameScr& game = screen();
+    const Rect view{game.cmx, game.cmy, game.gW, game.gH};
+    const struct {
+        const char* where;
+        int x;
+    } cases[] = {{"left edge", view.x + 2}, {"middle", view.center().x}, {"right edge", view.right() - 2}};
+    for (const auto& [where, x] : cases) {
+        SCOPED_TRACE(where);
+        const FlyText fly{.text = "Nhấn 2 lần", .x = x, .y = view.center().y, .color = mFont::MISS_ME};
+        const Rect area = mSystem::flyTextArea(fly);
+        EXPECT_GT(area.w, 40);
+        EXPECT_EQ(view.intersection(area.grown(1)), area.grown(1)) << area << " in " << view;
+        if (std::string_view(where) == "middle") {
+            EXPECT_LE(std::abs(area.center().x - x), 1) << "centred on its point where it fits";
+        }
+    }
 }
 
 TEST_F(ScreenTest, FlyTextsStackAndRunOutOfSlots) {

@@ -33,6 +33,8 @@ constexpr int OPEN_MENU = 1;
 constexpr int ASK_FOR_STATE = 2;
 constexpr int REFRESH_DELAY = 20;
 constexpr int BEAN_EFFECT = 98;
+/// Kept between the name and the view's top edge.
+constexpr int NAME_MARGIN = 1;
 
 } // namespace
 
@@ -134,6 +136,12 @@ void MagicTree::updateHarvest() {
     }
 }
 
+int MagicTree::nameTop() const {
+    const int above = cy - smallImageSize(id).h - (isFocused() ? 20 : 17);
+    // A tall tree under a low view would lose its name at the top edge; there the name comes down just enough.
+    return std::max(above, GameScr::gI().cmy + NAME_MARGIN);
+}
+
 void MagicTree::paint(mGraphics& g) {
     if (id == 0)
         return;
@@ -141,8 +149,7 @@ void MagicTree::paint(mGraphics& g) {
     SmallImage::drawSmallImage(g, id, cx, cy, 0, StaticObj::BOTTOM_HCENTER);
     if (isFocused())
         Mob::paintFocusArrow(g, cx, cy - picture.h - 1);
-    mFont::tahoma_7b_white.drawString(g, name, cx, cy - picture.h - (isFocused() ? 20 : 17), mFont::CENTER,
-                                      mFont::tahoma_7_grey);
+    mFont::tahoma_7b_white.drawString(g, name, cx, nameTop(), mFont::CENTER, mFont::tahoma_7_grey);
     for (int i = 0; i < std::min(currPeas, peaPositions.size()); ++i) {
         const Point bean = beanPoint(i);
         g.drawImage(pea, bean.x, bean.y);

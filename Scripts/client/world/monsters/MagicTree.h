@@ -26,6 +26,8 @@ public:
 
     void update() override;
     void paint(mGraphics& g) override;
+    /// The top of the name over the tree, in map pixels.
+    int nameTop() const;
     void perform(int idAction, const ActionParam& param) override;
 
     int id = 0; ///< The tree's small image; 0 until the server has described it.

@@ -72,6 +72,38 @@ TEST_F(WalkableGround, EveryMapsPlacesAreReachedOnFootFromTheirNeighbours) {
     EXPECT_THAT(stuck, IsEmpty());
 }
 
+// A held arrow key walks each map's ground from one wall to the other: nothing on the way, a pool or a step, holds
+// the character where a walk cannot get out.
+TEST_F(WalkableGround, AHeldArrowKeyWalksEachMapFromWallToWall) {
+    painting = false;
+    world.enterGame();
+    std::vector<std::string> stuck;
+    for (int id = 0; id < sandbox::MAP_COUNT; ++id) {
+        goTo(id);
+        const sandbox::Terrain& terrain = sandbox::mapOf(world.server, id).terrain;
+        // Standing in an exit must not take the character away.
+        Char::shared().ischangingMap = true;
+        for (const auto& [from, toward] : {std::pair{0, engine::Key::Right}, {terrain.width(), engine::Key::Left}}) {
+            const Point start = terrain.groundAt(from);
+            const Point end = terrain.groundAt(terrain.width() - from);
+            Char& walker = me();
+            walker.cx = start.x;
+            walker.cy = start.y;
+            walker.cvx = walker.cvy = 0;
+            walker.statusMe = Char::A_STAND;
+            keyDown(toward);
+            stepUntil([&] { return std::abs(walker.cx - end.x) <= TileMap::size; }, 600);
+            keyUp(toward);
+            if (std::abs(walker.cx - end.x) > TileMap::size)
+                stuck.push_back(text::concat("map ", id, ": from ", start.x, " toward ", end.x, " stopped at ",
+                                             walker.cx, ",", walker.cy));
+            stepUnpainted(5);
+        }
+        Char::shared().ischangingMap = false;
+    }
+    EXPECT_THAT(stuck, IsEmpty());
+}
+
 // A monster tapped twice on the far side of the cliffs' or the riverside's ledge is walked to and struck.
 TEST_F(WalkableGround, AMonsterTappedTwiceAcrossTheMapIsReachedAndStruck) {
     constexpr int RIVERSIDE = 1, CLIFFS = 2;

@@ -14,6 +14,8 @@ namespace kav {
 namespace {
 
 constexpr int TASKS = 13;
+/// Just past what the scroll still takes for a tap.
+constexpr int SHORT_DRAG = 24;
 
 class TaskTab : public SandboxTest, public testing::WithParamInterface<RigOptions> {
 protected:
@@ -70,18 +72,20 @@ protected:
         EXPECT_FALSE(rows.back()) << "a line is cut above the map button";
     }
 
-    /// Taps an arrow of the text until the picture stands still; gives the pictures on the way.
-    std::vector<std::vector<bool>> tapArrowToTheEnd(bool down) {
-        const Rect area = panel().listArea();
-        const Point arrow = down ? Point{area.right() - 8, area.bottom() - 42} : Point{area.right() - 8, area.y + 6};
+    /// Drags the text a little at a time, up (toward its end) or down, until the picture stands still; gives the
+    /// pictures on the way, each of whole lines.
+    std::vector<std::vector<bool>> dragLineByLine(bool towardTheEnd) {
+        const Rect shown = textArea();
+        const Point middle{shown.x + 60, shown.center().y};
+        const Point next{middle.x, middle.y + (towardTheEnd ? -SHORT_DRAG : SHORT_DRAG)};
         std::vector<std::vector<bool>> seen{inkRows()};
         for (int i = 0; i < 20; ++i) {
-            tap(arrow);
+            drag(middle, next);
             step(25);
             seen.push_back(inkRows());
+            expectWholeLines();
             if (seen.back() == seen[seen.size() - 2])
                 break;
-            expectWholeLines();
         }
         return seen;
     }
@@ -124,9 +128,9 @@ TEST_P(TaskTab, EveryTaskFitsItsWidthAndScrollsToItsLastLine) {
     }
 }
 
-// A player who only taps reads every line by the arrows, each stop showing whole lines, and taps back to the top;
-// a drag each way does the same.
-TEST_P(TaskTab, TheArrowsAndDragsBringEveryLineWholeIntoViewAndBack) {
+// A short drag at a time brings every line in, each stop showing whole lines, and drags back to the top; so does a
+// long drag each way.
+TEST_P(TaskTab, DragsBringEveryLineWholeIntoViewAndBack) {
     Service::gI().chat("task 1");
     stepUnpainted(40);
     openTaskTab();
@@ -139,15 +143,15 @@ TEST_P(TaskTab, TheArrowsAndDragsBringEveryLineWholeIntoViewAndBack) {
               0);
     const std::vector<bool> atTop = inkRows();
 
-    const auto down = tapArrowToTheEnd(true);
+    const auto down = dragLineByLine(true);
     if (shown.h < 80) {
-        EXPECT_GE(down.size(), 3) << "one tap jumped past lines, or the arrow did nothing";
+        EXPECT_GE(down.size(), 3) << "one drag jumped past lines, or the text did not move";
     }
     const Rect text{shown.x, shown.y, shown.w - 20, shown.h};
     EXPECT_GT(greenPixels(text), 0) << "the description never comes into view";
     EXPECT_EQ(greenPixels({text.x, text.bottom() - 1, text.w, 1}), 0) << "the last line stays cut";
-    tapArrowToTheEnd(false);
-    EXPECT_EQ(inkRows(), atTop) << "the arrows did not bring the text back to its top";
+    dragLineByLine(false);
+    EXPECT_EQ(inkRows(), atTop) << "short drags did not bring the text back to its top";
 
     scrollToTheEnd();
     EXPECT_GT(greenPixels(text), 0);

@@ -110,8 +110,7 @@ public:
             {0, static_cast<int>(lines.size()) * LINE_HEIGHT - (mapButton().y - area.y - 40), lastBottom - shown.h});
         if (const int direction = held[KeySlot::down()] - held[KeySlot::up()]; direction != 0)
             scroll.cmtoY = std::clamp(scroll.cmtoY + direction * KEY_SPEED, 0, std::max(0, scroll.cmyLim));
-        if (scroll.updateKey().isFinish)
-            followArrowTap(lines);
+        scroll.updateKey();
         scroll.updatecm();
         updateMapButton();
     }
@@ -163,39 +162,6 @@ private:
     bool hasDownArrow() const { return scroll.cmy < scroll.cmyLim; }
     Point upArrow() const { return {panel.listArea().right() - 12, panel.listArea().y + 3}; }
     Point downArrow() const { return {panel.listArea().right() - 12, panel.listArea().bottom() - 45}; }
-
-    /// The arrows are small, so each takes taps a little around it, within the text's room.
-    Rect arrowBox(Point arrow) const {
-        constexpr int REACH = 8;
-        const Rect box{arrow.x - REACH, arrow.y - REACH, style::ARROW_SIZE.w + 2 * REACH,
-                       style::ARROW_SIZE.h + 2 * REACH};
-        return box.intersection(textArea());
-    }
-
-    /// A tap on an arrow brings in, whole, the next line beyond that end of the room.
-    void followArrowTap(const Table<Line>& lines) {
-        const auto& canvas = GameCanvas::gI();
-        const Point at = canvas.pointer();
-        const int room = textArea().h;
-        if (hasDownArrow() && arrowBox(downArrow()).contains(at)) {
-            int to = scroll.cmyLim;
-            for (const Line& line : lines) {
-                if (bottomOf(line) - scroll.cmy > room) {
-                    to = std::min(to, bottomOf(line) - room);
-                    break;
-                }
-            }
-            scroll.cmtoY = std::max(to, scroll.cmy + 1);
-        } else if (hasUpArrow() && arrowBox(upArrow()).contains(at)) {
-            int to = 0;
-            for (const Line& line : lines) {
-                if (line.at.y - scroll.cmy < 0 && line.at.y > lines[0].at.y)
-                    to = line.at.y - lines[0].at.y;
-            }
-            scroll.cmtoY = std::min(to, scroll.cmy - 1);
-        }
-        scroll.cmtoY = std::clamp(scroll.cmtoY, 0, scroll.cmyLim);
-    }
 
     Point mapButton() const {
         const Rect area = panel.listArea();

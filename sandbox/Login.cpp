@@ -209,7 +209,9 @@ Packet fullLoadPacket(const Server& server, const Player& player) {
     packet.i64(player.gold).i32(player.lockedGems).i32(player.gems);
     packet.list8(player.worn, writeSlot).list8(player.bag, writeSlot).list8(player.box, writeSlot);
     packet.list16(server.catalog.avatars, [](Packet& out, const auto& pair) { out.i16(pair.first).i16(pair.second); });
-    packet.each(server.art.iconFrames("mascot"), &Packet::i16);
+    // The notice icon of each race: it stands for every frame, so all races get the same open-eyed seedling.
+    for (int race = 0; race < RACE_COUNT; ++race)
+        packet.i16(server.art.icon("mascot_0"));
     packet.flag(player.isFused).i32(Server::unixSeconds()).flag(player.isVerified);
     return packet.i16(player.aura).i8(player.setGlow).i16(player.hat);
 }

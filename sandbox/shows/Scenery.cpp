@@ -38,7 +38,8 @@ void describe(Server& server, Player& player, MapContents& contents) {
         }
     };
     stand(TREE, {6, 15, 22, 43, 57});
-    stand(BUSH, {2, 29, 47});
+    // Bushes stand in front of the figures, so clear of every NPC's spot.
+    stand(BUSH, {2, 27, 42});
     stand(REEDS, {4, 20, 36});
     if (VILLAGES.contains(id)) {
         stand(HOUSE, {11, 35, 53});

@@ -3,6 +3,7 @@
 
 #include "sandbox/world/Chat.h"
 
+#include "client/platform/SmallImage.h"
 #include "client/platform/Text.h"
 #include "client/ui/InfoMe.h"
 #include "client/world/screen/Hud.h"
@@ -53,6 +54,28 @@ TEST_F(NoticeIcon, BelowTheBarsTheIconStandsOffTheSkillKeys) {
             EXPECT_EQ(sprout.origin(), under.origin()) << "where it meets nothing, it keeps its place";
         }
     }
+}
+
+// The icon is given once for each race, and stands for the notices in every frame: each race gets the notice-sized
+// seedling with its eyes open.
+TEST_F(NoticeIcon, EveryRaceGetsTheSameSeedling) {
+    std::vector<std::pair<int, Size>> icons;
+    for (const int race : {0, 1, 2}) {
+        world.enterGame(race, [=](sandbox::Player& player) {
+            player.race = race;
+            player.place.map = LocalSandbox::EMPTY_MAP;
+        });
+        ASSERT_EQ(me().cgender, race);
+        painting = true; // The icon is asked for when a notice first paints it.
+        world.player(race).tell("Xin chào");
+        const auto& frames = GameScr::gI().info1->charId[race];
+        const int id = frames[0];
+        EXPECT_TRUE(std::ranges::all_of(frames, [=](int frame) { return frame == id; })) << "race " << race;
+        ASSERT_TRUE(stepUntil([=] { return SmallImage::sizeOf(id).w > 1; })) << "race " << race;
+        icons.emplace_back(id, SmallImage::sizeOf(id));
+    }
+    EXPECT_EQ(icons[1], icons[0]);
+    EXPECT_EQ(icons[2], icons[0]);
 }
 
 } // namespace

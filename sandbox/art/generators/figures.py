@@ -155,10 +155,9 @@ def add_outfit(out, body, leg, outfit):
         out.picture(f"icons/leg_{leg}_{index}", document(36, 26, place(18, 12, look)))
 
 
-def mascot(blinking):
+def mascot():
     """The seedling that carries notices."""
-    eyes = (stroke("M7.5 15H10.5M14.5 15H17.5", "ink") if blinking
-            else ellipse(9, 14.5, 1.2, 1.8, "ink") + ellipse(16, 14.5, 1.2, 1.8, "ink"))
+    eyes = ellipse(9, 14.5, 1.2, 1.8, "ink") + ellipse(16, 14.5, 1.2, 1.8, "ink")
     leaves = path("M12 7Q5 7 5 1.5Q11 1 12 7Z", "lime") + path("M12 7Q13 2 19 2Q19 7 12 7Z", "green")
     return outlined(leaves, ellipse(12, 15, 9.5, 8, "lemon")) + eyes + stroke("M11 18Q12.5 19.5 14 18", "ink", 0.8)
 
@@ -170,9 +169,8 @@ def generate(out):
         add_outfit(out, body, leg, outfit)
 
     for name in ("icons/0", "icons/mascot_0", "files/Big0"):
-        out.picture(name, document(24, 24, mascot(blinking=False)))
-    out.picture("icons/mascot_1", document(24, 24, mascot(blinking=True)))
-    out.picture("icons/mascot_2", document(42, 42, group(mascot(blinking=False), transform="scale(1.75)")))
+        out.picture(name, document(24, 24, mascot()))
+    out.picture("icons/mascot_2", document(42, 42, group(mascot(), transform="scale(1.75)")))
 
     # Marks that the client draws on a character by their fixed numbers.
     halo = ellipse(8, 3.5, 6.5, 2.2, "none", stroke="lemon", stroke_width=1.6)

@@ -11,7 +11,7 @@ class ScrolledText;
 /// A widget whose text scrolls inside a frame.
 struct ScrollingWidget {
     const char* name;
-    void (ScrolledText::*open)();
+    void (*open)(ScrolledText&);
     Rect (*frame)();
     /// Where the text must keep to.
     Rect (*inside)();
@@ -58,9 +58,9 @@ Rect serverBox() {
 
 const ScrollingWidget WIDGETS[]{
     // Clear of the frame's rounded corners, which a cut line would seem to run into.
-    {"ServerBox", &ScrolledText::openServerBox, serverBox,
+    {"ServerBox", [](ScrolledText& test) { test.openServerBox(); }, serverBox,
      [] { return Rect{serverBox().x + 1, serverBox().y + 6, serverBox().w - 2, serverBox().h - 12}; }},
-    {"ToolList", &ScrolledText::openToolList,
+    {"ToolList", [](ScrolledText& test) { test.openToolList(); },
      [] { return Rect{firstPanel().X, firstPanel().Y, firstPanel().W, firstPanel().H}; },
      [] { return firstPanel().listArea(); }},
 };
@@ -68,7 +68,7 @@ const ScrollingWidget WIDGETS[]{
 // Between two scroll offsets only the inside may change: a line that leaves it is cut at its edge, not painted over
 // the frame or beyond it.
 TEST_P(ScrolledText, NoLineIsPaintedOutsideTheInsideOfTheFrame) {
-    (this->*widget.open)();
+    widget.open(*this);
     const engine::Bitmap before = picture();
     const Rect inside = widget.inside();
     const Rect area = around();

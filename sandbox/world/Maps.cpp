@@ -12,10 +12,21 @@ constexpr int SIGN_OVER_GROUND = 40;
 constexpr int EXIT_HEIGHT = SIGN_OVER_GROUND - 24;
 constexpr int ENTRANCE_HEIGHT = SIGN_OVER_GROUND - 16;
 constexpr int ENTRANCE_WIDTH = 48;
-/// On this map a client hangs the sign of an exit near the left end 48 pixels over the exit's bottom instead.
+// A client hangs the sign of a right end's exit over the exit's left edge, and its camera stops with the wall at the
+// view's right edge, where a phone keeps its buttons. The exit begins this far before the wall, so that its sign hangs
+// left of them, in the middle of the view. It reaches a tile past the map's edge, so that its middle lies within the
+// last 100 pixels, where a client's automation looks for a right end's exit.
+constexpr int RIGHT_END_REACH = 8 * TILE_SIZE;
+constexpr int RIGHT_END_WIDTH = RIGHT_END_REACH + 2 * TILE_SIZE;
+// On the sky maps and the tower below them a client hangs each sign over the middle of the exit, 48 pixels over its
+// bottom near the left end and 24 elsewhere, and takes the exit at any height. On the sky maps it also keeps no exit
+// whose top lies below y 150.
+constexpr FixedTable SKY_MAPS{45, 46, 48};
 constexpr int TOWER_MAP = 47;
-constexpr int TOWER_SIGN_RISE = 48;
-constexpr int TOWER_LEFT_END = 100;
+constexpr int SKY_EXIT_TOP = 6 * TILE_SIZE;
+constexpr int NEAR_LEFT_END = 100;
+constexpr int SIGN_RISE_NEAR_LEFT_END = 48;
+constexpr int SIGN_RISE = 24;
 constexpr FixedTable ENTRANCE_XS{216, 360, 960, 1272};
 
 /// Neighbours in a row are joined both ways.
@@ -90,21 +101,29 @@ void addEntrance(Map& map, int target, bool isOffline = false) {
     map.exits.push_back({target, standingArea(map, x, ENTRANCE_WIDTH, ENTRANCE_HEIGHT), true, isOffline});
 }
 
-/// At that end of the map while it is free, else as an entrance. An end's exit lies just inside its wall.
+/// At that end of the map while it is free, else as an entrance. A left end's exit lies just inside its wall; a right
+/// end's reaches through its wall.
 void addExit(Map& map, int target, bool atRightEdge) {
-    const Rect edge =
-        standingArea(map, atRightEdge ? map.terrain.width() - 2 * TILE_SIZE : TILE_SIZE, TILE_SIZE, EXIT_HEIGHT);
+    const int wall = map.terrain.width() - TILE_SIZE;
+    const Rect edge = atRightEdge ? standingArea(map, wall - RIGHT_END_REACH, RIGHT_END_WIDTH, EXIT_HEIGHT)
+                                  : standingArea(map, TILE_SIZE, TILE_SIZE, EXIT_HEIGHT);
     if (std::ranges::count(map.exits, edge, &Exit::area) > 0)
         addEntrance(map, target);
     else
         map.exits.push_back({target, edge});
 }
 
-/// The tower's exits near its left end reach into the ground, so that their signs stand as low as any other.
-void lowerTowerSigns(Map& tower) {
-    for (Exit& exit : tower.exits) {
-        if (exit.area.x <= TOWER_LEFT_END)
-            exit.area.h += TOWER_SIGN_RISE - SIGN_OVER_GROUND;
+/// Raises each exit of a sky map or the tower from below its ground up to the sky, so that its sign, hung from its
+/// bottom, stands as low as any other. A right end's exit shrinks to a tile on each side of where its sign would hang
+/// elsewhere: hung over the middle of the whole stretch, the sign would stand among the buttons.
+void raiseSkyExits(Map& map) {
+    const int rightEnd = map.terrain.width() - TILE_SIZE - RIGHT_END_REACH;
+    for (Exit& exit : map.exits) {
+        if (exit.area.x == rightEnd)
+            exit.area = {rightEnd - TILE_SIZE, exit.area.y, 2 * TILE_SIZE, exit.area.h};
+        const int rise = exit.area.x <= NEAR_LEFT_END ? SIGN_RISE_NEAR_LEFT_END : SIGN_RISE;
+        const int bottom = map.terrain.groundAt(exit.area.center().x).y - SIGN_OVER_GROUND + rise;
+        exit.area = {exit.area.x, SKY_EXIT_TOP, exit.area.w, bottom - SKY_EXIT_TOP};
     }
 }
 
@@ -124,7 +143,9 @@ void installMaps(Server& server) {
             addExit(maps[road[i]], road[i - 1], false);
         }
     }
-    lowerTowerSigns(maps[TOWER_MAP]);
+    raiseSkyExits(maps[TOWER_MAP]);
+    for (const int sky : SKY_MAPS)
+        raiseSkyExits(maps[sky]);
     for (int race = 0; race < RACE_COUNT; ++race) {
         addEntrance(maps[VILLAGES[race]], HOMES[race], true);
         addEntrance(maps[HOMES[race]], VILLAGES[race]);

@@ -11,19 +11,24 @@ namespace {
 
 /// A client's last report may lag behind the step that took it into an exit.
 constexpr int EXIT_TOLERANCE = 40;
+/// How far from a walked-through exit one arrives, so that a client does not take it again at once.
+constexpr int BESIDE_EXIT = 36;
 constexpr int BACKGROUND_COUNT = 20;
 
 struct Arrival {
     int kind = 0;
 };
 
-/// Just inside the map, beside the exit that leads back.
+/// In an entrance that leads back, or just inside the map beside a walked-through one, clear of it.
 Point arrivalPoint(const Map& map, int from) {
     const auto back = std::ranges::find(map.exits, from, &Exit::target);
     if (back == map.exits.end())
         return map.terrain.groundAt(START_POINT.x);
-    const int x = back->area.center().x;
-    return map.terrain.groundAt(back->isEntrance ? x : x < map.terrain.width() / 2 ? x + 48 : x - 48);
+    const Rect area = back->area;
+    if (back->isEntrance)
+        return map.terrain.groundAt(area.center().x);
+    const bool isAtLeftEnd = area.center().x < map.terrain.width() / 2;
+    return map.terrain.groundAt(isAtLeftEnd ? area.right() + BESIDE_EXIT : area.x - BESIDE_EXIT);
 }
 
 void takeExit(Server& server, Player& player) {

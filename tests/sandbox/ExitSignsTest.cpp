@@ -2,11 +2,14 @@
 // enough, over the head of a figure standing at the exit, to be seen and tapped.
 #include "client/Mod/ScreenButtons.h"
 #include "client/frame/TabController.h"
+#include "client/ui/InfoDlg.h"
 #include "client/ui/PopUp.h"
 #include "client/ui/panel/Hint.h"
 #include "client/world/map/TileMap.h"
 #include "client/world/map/Waypoint.h"
 #include "client/world/screen/GameScr.h"
+#include "client/world/screen/Hud.h"
+#include "client/world/screen/TouchControls.h"
 #include "sandbox/world/Maps.h"
 #include "sandbox/world/Presence.h"
 #include "support/InGame.h"
@@ -26,27 +29,49 @@ protected:
 
     void goTo(int map) {
         sandbox::moveToMap(world.server, world.player(), map);
-        ASSERT_TRUE(stepUntil([=] { return TileMap::gI().mapID == map && !Char::shared().isLoadingMap; }));
+        // Until the wait box is gone, the buttons are hidden.
+        ASSERT_TRUE(stepUntil(
+            [=] { return TileMap::gI().mapID == map && !Char::shared().isLoadingMap && !InfoDlg::gI().isShow; }));
         stepUnpainted(10);
     }
 
-    /// Where the view's top row of controls ends: the lowest edge of those that begin in its upper quarter.
+    /// Where the view's top row of controls ends: the lowest edge of those that begin in its top eighth.
     static int belowTheTopButtons() {
-        GameScr& screen = GameScr::gI();
-        Table<Rect> controls = ScreenButtons::gI().areas();
-        controls.push_back(TabController::gI().buttonBounds());
-        controls.push_back({screen.xC, screen.yC, 34, 34}); // The chat button.
         int lowest = 0;
-        for (const Rect control : controls) {
-            if (control.y < screen.gH / 4)
+        for (const Rect control : controls()) {
+            if (control.y < GameScr::gI().gH / 8)
                 lowest = std::max(lowest, control.bottom());
         }
         return lowest;
     }
+
+    /// The buttons at the view's right, where the camera stops with a map's right end at the view's edge.
+    static std::vector<Rect> rightHandControls() {
+        std::vector<Rect> right;
+        std::ranges::copy_if(controls(), std::back_inserter(right),
+                             [](Rect control) { return control.x >= GameScr::gI().gW / 2; });
+        return right;
+    }
+
+private:
+    static std::vector<Rect> controls() {
+        const GameScr& screen = GameScr::gI();
+        std::vector<Rect> shown{hud::potionButton(),
+                                fireButtonPicture(),
+                                {screen.xTG, screen.yTG, 34, 34},
+                                {screen.xC, screen.yC, 34, 34},
+                                TabController::gI().buttonBounds()};
+        for (const Rect key : hud::shownSkillKeys())
+            shown.push_back(key);
+        for (const Rect button : ScreenButtons::gI().areas())
+            shown.push_back(button);
+        return shown;
+    }
 };
 
 // With the character standing where tapping the sign leads it, each sign lies between the top row of buttons and the
-// ground under the character's feet.
+// ground under the character's feet, and clear of the buttons at the right, where the camera stops at a map's right
+// end. A map with exits shows a sign for each.
 TEST_F(ExitSigns, EverySignStandsBelowTheTopButtonsAndAboveTheGround) {
     GameScr& screen = GameScr::gI();
     std::vector<std::string> misplaced;
@@ -54,31 +79,45 @@ TEST_F(ExitSigns, EverySignStandsBelowTheTopButtonsAndAboveTheGround) {
         goTo(id);
         const int top = belowTheTopButtons();
         ASSERT_GT(top, 0);
-        for (const Ref<Waypoint>& exit : TileMap::gI().vGo) {
+        const auto& exits = TileMap::gI().vGo;
+        if (exits.empty() && !sandbox::mapOf(world.server, id).exits.empty())
+            misplaced.push_back(text::concat("map ", id, ": no sign"));
+        for (const Ref<Waypoint>& exit : exits) {
             me().cx = (exit->minX + exit->maxX) / 2;
             me().cy = sandbox::mapOf(world.server, id).terrain.groundAt(me().cx).y;
-            ASSERT_TRUE(exit->contains(me().cx, me().cy)) << "map " << id << ": one can stand in it";
+            // Where an exit ends above the ground, the client takes it at any height.
+            ASSERT_TRUE(exit->contains(me().cx, me().cy) || me().isInWaypoint())
+                << "map " << id << ": one can stand in it";
             screen.loadCamera(false, -1, -1);
             const Rect sign = exit->popup->bounds().moved({-screen.cmx, -screen.cmy});
             const int ground = me().cy - screen.cmy;
-            if (sign.y < top || sign.bottom() > ground) {
-                misplaced.push_back(text::concat("map ", id, ": ", text::join(exit->popup->says, " "), " at y ", sign.y,
-                                                 "..", sign.bottom(), ", band ", top, "..", ground));
+            const std::string where =
+                text::concat("map ", id, ": ", text::join(exit->popup->says, " "), " at ", sign.x, ",", sign.y);
+            if (sign.y < top || sign.bottom() > ground)
+                misplaced.push_back(text::concat(where, "..", sign.bottom(), ", band ", top, "..", ground));
+            for (const Rect button : rightHandControls()) {
+                if (sign.overlaps(button))
+                    misplaced.push_back(text::concat(where, "..", sign.right(), " on the button at ", button.x));
             }
         }
     }
     EXPECT_THAT(misplaced, IsEmpty());
 }
 
-// With exits this low, a tap on the sign of the home's door, or of the way back from the fields to the village, still
-// walks the character there and on to the next map.
+// With exits this low, a tap on a sign still walks the character there and on to the next map: the home's door, the
+// ways out at both ends of the village and the fields, and the way on from a sky map, the camera stopped at its end.
 TEST_F(ExitSigns, ATapOnASignLeadsOut) {
-    constexpr int HOME = 22, VILLAGE = 7, FIELDS = 8;
+    constexpr int HOME = 22, VILLAGE = 7, FIELDS = 8, BEYOND_FIELDS = 9, SKY = 46, HIGHER_SKY = 45;
+    constexpr int NEAR_RIGHT_END = 1180;
     const struct {
         int map;
         int startX;
         int target;
-    } walks[] = {{HOME, 320, VILLAGE}, {FIELDS, 150, VILLAGE}};
+    } walks[] = {{HOME, 320, VILLAGE},
+                 {FIELDS, 150, VILLAGE},
+                 {VILLAGE, NEAR_RIGHT_END, FIELDS},
+                 {FIELDS, NEAR_RIGHT_END, BEYOND_FIELDS},
+                 {SKY, NEAR_RIGHT_END, HIGHER_SKY}};
     for (const auto& walk : walks) {
         SCOPED_TRACE(text::concat("from map ", walk.map, " to ", walk.target));
         goTo(walk.map);

@@ -117,7 +117,7 @@ TEST_F(MenuTest, EveryLineOfACaptionStaysInsideItsCell) {
         EXPECT_GT(entry->subCaption.size(), 1) << entry->caption;
         EXPECT_LE(entry->subCaption.size(), 4) << entry->caption;
         for (const std::string& line : entry->subCaption) {
-            EXPECT_LE(mFont::tahoma_7b_white.getWidth(line), menu.menuW - 10) << line;
+            EXPECT_LE(Menu::captionFace(*entry).getWidth(line), menu.menuW - 10) << line;
             EXPECT_NE(line, "]");
         }
     }

@@ -62,8 +62,10 @@ public:
 
     std::string caption;
     std::string caption2;
-    /// The caption as the menu has wrapped it.
+    /// The caption as the menu has wrapped it, and whether in the plain face, in which a word too wide for a cell in
+    /// bold is kept whole.
     Table<std::string> subCaption;
+    bool isSubCaptionPlain = false;
 
     Link<IActionListener> actionListener;
     /// Below 1, nothing is dispatched.

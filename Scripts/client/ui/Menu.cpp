@@ -35,6 +35,17 @@ constexpr int LONG_PRESS_DELAY = 1;
 /// Where the cells rest on a usual screen: their foot this far above the bottom edge.
 constexpr int LEAST_BOTTOM_GAP = 2;
 
+/// Whether wrapping the caption into a cell in this face cuts a word of it.
+bool cutsAWord(mFont font, std::string_view caption) {
+    for (const std::string& paragraph : text::split(text::replace(caption, "\b", "\n"), "\n")) {
+        for (const std::string& word : text::split(paragraph, " ")) {
+            if (font.getWidth(word) > CAPTION_WIDTH)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool isHiddenByZerath() {
     const auto& game = GameScr::gI();
     return game.activeZerath && game.isUseFreez;
@@ -110,12 +121,21 @@ bool Menu::open(MyVector<Command> items) {
     return true;
 }
 
+mFont Menu::captionFace(const Command& item) {
+    if (item.isSubCaptionPlain)
+        return item.isDisplay ? mFont::tahoma_7_red : mFont::tahoma_7_white;
+    return item.isDisplay ? mFont::tahoma_7b_red : mFont::tahoma_7b_white;
+}
+
 void Menu::layOut() {
     const auto& canvas = GameCanvas::gI();
     for (const Ref<Command>& item : menuItems) {
         item->isPlaySoundButton = false;
-        // Measured in the bold face that draws it: in the plain one a line could reach past the cell.
-        item->subCaption = mFont::tahoma_7b_white.splitCaption(item->caption, CAPTION_WIDTH, CAPTION_LINES);
+        // Measured in the face that draws it, so that no line reaches past the cell: bold, unless only the plainer
+        // face keeps every word of it whole, as with a character's name.
+        item->isSubCaptionPlain =
+            cutsAWord(mFont::tahoma_7b_white, item->caption) && !cutsAWord(mFont::tahoma_7_white, item->caption);
+        item->subCaption = captionFace(*item).splitCaption(item->caption, CAPTION_WIDTH, CAPTION_LINES);
     }
     const int rowWidth = menuW * menuItems.size();
     menuTemY = Table<int>(menuItems.size(), canvas.h);
@@ -328,7 +348,7 @@ void Menu::paintMenu(mGraphics& g) const {
         const int x = menuX + menuW * i - cmx;
         g.drawImage(i == menuSelectedItem ? images.imgMenu2 : images.imgMenu1, x + 1, menuTemY[i]);
 
-        const mFont font = item->isDisplay ? mFont::tahoma_7b_red : mFont::tahoma_7b_white;
+        const mFont font = captionFace(*item);
         int y = menuTemY[i] + (menuH - LINE_HEIGHT * item->subCaption.size()) / 2 + 1;
         for (const std::string& line : item->subCaption) {
             font.drawString(g, line, x + menuW / 2, y, mFont::CENTER);

@@ -37,6 +37,8 @@ public:
     void performSelect();
     /// The cells are sliding in or out.
     bool isScrolling() const;
+    /// The face that writes an entry's caption in its cell.
+    static mFont captionFace(const Command& item);
 
     bool showMenu = false;
     /// Kept after the menu has closed.

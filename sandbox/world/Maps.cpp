@@ -6,9 +6,10 @@ namespace sandbox {
 namespace {
 
 // An exit reaches from the ground only as high as its sign allows. A client hangs a sign over the top of the exit's
-// rectangle: 24 pixels over a walked-through exit, 16 over an entrance. Each sign's lower edge thus stands 40 pixels
-// over the ground, just above a standing figure and its name, and below a low phone's top row of buttons.
-constexpr int SIGN_OVER_GROUND = 40;
+// rectangle: 24 pixels over a walked-through exit, 16 over an entrance. Each sign's lower edge thus stands 36 pixels
+// over the ground, just above a standing figure's head, and below a low phone's top row of buttons and the info bar's
+// map line.
+constexpr int SIGN_OVER_GROUND = 36;
 constexpr int EXIT_HEIGHT = SIGN_OVER_GROUND - 24;
 constexpr int ENTRANCE_HEIGHT = SIGN_OVER_GROUND - 16;
 constexpr int ENTRANCE_WIDTH = 48;

@@ -70,8 +70,8 @@ private:
 };
 
 // With the character standing where tapping the sign leads it, each sign lies between the top row of buttons and the
-// ground under the character's feet, and clear of the buttons at the right, where the camera stops at a map's right
-// end. A map with exits shows a sign for each.
+// ground under the character's feet, below the info bar's map line, and clear of the buttons at the right, where the
+// camera stops at a map's right end. A map with exits shows a sign for each.
 TEST_F(ExitSigns, EverySignStandsBelowTheTopButtonsAndAboveTheGround) {
     GameScr& screen = GameScr::gI();
     std::vector<std::string> misplaced;
@@ -95,6 +95,9 @@ TEST_F(ExitSigns, EverySignStandsBelowTheTopButtonsAndAboveTheGround) {
                 text::concat("map ", id, ": ", text::join(exit->popup->says, " "), " at ", sign.x, ",", sign.y);
             if (sign.y < top || sign.bottom() > ground)
                 misplaced.push_back(text::concat(where, "..", sign.bottom(), ", band ", top, "..", ground));
+            if (sign.overlaps(hud::barsArea()))
+                misplaced.push_back(
+                    text::concat(where, " on the map's line, which ends at ", hud::barsArea().bottom()));
             for (const Rect button : rightHandControls()) {
                 if (sign.overlaps(button))
                     misplaced.push_back(text::concat(where, "..", sign.right(), " on the button at ", button.x));

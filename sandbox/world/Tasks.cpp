@@ -63,8 +63,6 @@ struct Step {
     std::string content;
     bool isAtDoor = false;
     int spotX = 0;
-    /// The client's own hand points at the NPC to talk to, so the arrow need not.
-    bool isHandLed = false;
 };
 
 struct Reward {
@@ -137,11 +135,6 @@ Step gather(int count, int map, std::string content = "") {
     return {.name = "Nhặt Giọt sương", .act = Act::PICK, .map = map, .count = count, .content = content};
 }
 
-Step handLed(Step step) {
-    step.isHandLed = true;
-    return step;
-}
-
 /// The first tasks follow the client's guide, which points its hand at what finishes each step; where it points at
 /// something only the client sees, the step ends with the next act that the server sees.
 Table<Task> firstTasks(const Server& server, int race) {
@@ -163,7 +156,7 @@ Table<Task> firstTasks(const Server& server, int race) {
               .map = home,
               .content = "#Chạm vào biển " + mapName(server, village) + " để bước tới đó.",
               .isAtDoor = true},
-             handLed(talk(server, GRANDFATHER, home, "#Khoan đã, ông Bảy muốn nói chuyện với cháu.")),
+             talk(server, GRANDFATHER, home, "#Khoan đã, ông Bảy muốn nói chuyện với cháu."),
              {.name = "Lấy đồ trong rương",
               .act = Act::TAKE_FROM_BOX,
               .map = ANYWHERE,
@@ -174,7 +167,7 @@ Table<Task> firstTasks(const Server& server, int race) {
               .map = home,
               .npc = TREE,
               .content = "#Đóng rương lại, rồi chạm vào cây đậu thần và chọn Thu hoạch."},
-             handLed(talk(server, GRANDFATHER, home, "#Cháu giỏi lắm. Lại chào ông một tiếng rồi đi nhé.")),
+             talk(server, GRANDFATHER, home, "#Cháu giỏi lắm. Lại chào ông một tiếng rồi đi nhé."),
          },
          {.power = 500}},
         {"Luyện tập",
@@ -390,9 +383,54 @@ std::optional<Point> wayTowards(Server& server, int from, int to) {
     return std::nullopt;
 }
 
-/// Where the arrow over the player leads for the step under way: on another map, to the exit on the way there; on the
-/// step's map, at more of what a counted step counts, or at the NPC to talk to where the client's hand does not point.
+/// The signs that the client puts over a map's exits, one for each exit but those it keeps shut to the player: at home,
+/// the ones on the left edge.
+int signsOn(const Map& map, bool isHome) {
+    return static_cast<int>(std::ranges::count_if(
+        map.exits, [isHome](const Exit& exit) { return !isHome || exit.area.x < 0 || exit.area.x >= 25; }));
+}
+
+/// Whether the client's own hand points the way for the step under way where the player stands, at a sign, an NPC, a
+/// monster, a dewdrop or a button: it guides the first tasks by a table of its own, and an arrow beside it would only
+/// double it. Of the client's offline maps the sandbox has only the homes.
+bool isLedByHand(Server& server, Player& player) {
+    const int step = player.state<Progress>().step;
+    const bool isHome = std::ranges::find(HOMES, player.place.map) != HOMES.end();
+    const int signs = signsOn(mapOf(server, player.place.map), isHome);
+    const bool hasMonster = std::ranges::any_of(monstersIn(server, player.place), &Monster::isAlive);
+    const auto hasDewdrop = [&] {
+        return std::ranges::any_of(groundItemsIn(server, player.place), [&player](const GroundItem& lying) {
+            return lying.item.kind == DEWDROP && lying.owner == player.id;
+        });
+    };
+    switch (player.taskId) {
+    case 0:
+        return true;
+    case 1:
+        // Away from home the hand goes to the first monster standing there, and for the next step to the second sign;
+        // at home to the first sign, and for the next step to an NPC that the step does not name.
+        if (step == 0)
+            return isHome ? signs > 0 : hasMonster;
+        return step == 1 && !isHome && signs > 1;
+    case 2:
+        // The hand first leads to the menu button, then the map view; away from the step's map to the first sign.
+        if (step != 0)
+            return false;
+        if (isHome)
+            return true;
+        return taskOf(server, player).steps[0].map == player.place.map ? hasDewdrop() || hasMonster : signs > 0;
+    case 3:
+        return step == 0;
+    default:
+        return false;
+    }
+}
+
+/// Where the arrow over the player leads for the step under way, where the client's hand does not: on another map, to
+/// the exit on the way there; on the step's map, at more of what a counted step counts, or at the NPC to talk to.
 Point guidePoint(Server& server, Player& player) {
+    if (isLedByHand(server, player))
+        return GuidePoint::NONE;
     for (const Act act : {Act::DEFEAT, Act::PICK}) {
         if (const auto step = stepUnderway(server, player, act))
             return whereMoreAre(server, player, *step);
@@ -404,7 +442,7 @@ Point guidePoint(Server& server, Player& player) {
     const Step& step = task.steps[index];
     if (step.map != player.place.map)
         return wayTowards(server, player.place.map, step.map).value_or(GuidePoint::NONE);
-    if (step.act == Act::TALK && !step.isHandLed)
+    if (step.act == Act::TALK)
         return spotOf(server, step.npc, step.map).value_or(GuidePoint::NONE);
     return GuidePoint::NONE;
 }
@@ -455,7 +493,7 @@ void finishTask(Server& server, Player& player, int npcMenu) {
     player.state<Progress>() = {};
     std::string said = text::concat("Hoàn thành nhiệm vụ ", done.name, ". Phần thưởng: ", reward);
     if (npcMenu != NOBODY)
-        said += text::concat("\nChạm ra ngoài để đóng bảng chọn của ", npcName(server, npcMenu), ".");
+        said += text::concat("\nKhi bảng chọn của ", npcName(server, npcMenu), " hiện ra, chạm ra ngoài để đóng nó.");
     sendNewTask(server, player, said);
 }
 
@@ -480,7 +518,7 @@ void countOne(Server& server, Player& player, const Step& step, int quantity) {
     Progress& progress = player.state<Progress>();
     progress.count = std::min(progress.count + quantity, step.count);
     const bool isDone = progress.count >= step.count;
-    tellProgress(player, isDone ? GuidePoint::NONE : whereMoreAre(server, player, step));
+    tellProgress(player, isDone ? GuidePoint::NONE : guidePoint(server, player));
     if (isDone)
         finishStep(server, player);
 }

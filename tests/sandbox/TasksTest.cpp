@@ -325,8 +325,12 @@ TEST_F(Tasks, EachStepIsDoneByItsActAndEachTaskIsPaidForThenTheNextOneComes) {
                 }
                 if (done < deed.count) {
                     EXPECT_EQ(task().count, done);
-                    EXPECT_TRUE(guidePointsAtMoreOf(deed.act == Act::DEFEAT ? deed.what : -1))
-                        << "the arrow points at " << me().x_hint << ", " << me().y_hint;
+                    // The first fight and the first dewdrops are shown by the client's own hand.
+                    if (id == 1 || id == 2)
+                        EXPECT_TRUE(guidePointsNowhere());
+                    else
+                        EXPECT_TRUE(guidePointsAtMoreOf(deed.act == Act::DEFEAT ? deed.what : -1))
+                            << "the arrow points at " << me().x_hint << ", " << me().y_hint;
                 }
             }
             if (deed.count > 1) {
@@ -635,7 +639,7 @@ TEST_F(Tasks, TheWordTaskStartsOneAndAWrongNumberIsAnsweredWithHowToSayIt) {
 /// once another task has begun.
 TEST_F(Tasks, TheGuidesArrowPointsAtMoreOfWhatCountsOnlyOnTheStepsMap) {
     enterAsNewPlayer();
-    Service::gI().chat("task 1");
+    Service::gI().chat("task 11");
     settle();
     goTo(MEADOW);
     EXPECT_TRUE(guidePointsAtMoreOf(BEETLE)) << "before any has fallen";
@@ -658,17 +662,27 @@ TEST_F(Tasks, TheGuidesArrowPointsAtMoreOfWhatCountsOnlyOnTheStepsMap) {
 /// Off the step's map the arrow over the own figure points at the exit that begins the shortest way there; on the map
 /// of a talk it points at the NPC, unless the client's own hand does.
 TEST_F(Tasks, TheGuidesArrowLeadsByTheExitsTowardTheStepsMapAndThenToTheNpc) {
+    /// Where the client's own hand already leads (a sign, a monster, the menu button), the arrow stays away.
+    constexpr int HAND = -2;
     struct Case {
         int task;
         int map;
-        /// The exit's map, or -1 for the NPC's place.
+        /// The exit's map, -1 for the NPC's place, or `HAND`.
         int exitTo;
         int npc = -1;
     };
     enterAsNewPlayer();
     for (const Case& aCase : {
+             // The village has no monster for the hand to point at.
              Case{1, VILLAGE, MEADOW},
-             {1, HOME, VILLAGE},
+             {1, HOME, HAND},
+             {1, MEADOW, HAND},
+             {1, WILDS, HAND},
+             {2, HOME, HAND},
+             {2, VILLAGE, HAND},
+             {2, MEADOW, HAND},
+             {2, WILDS, HAND},
+             {3, VILLAGE, HAND},
              {5, VILLAGE, MEADOW},
              {5, MEADOW, WILDS},
              {9, WILDS, MEADOW},
@@ -680,6 +694,10 @@ TEST_F(Tasks, TheGuidesArrowLeadsByTheExitsTowardTheStepsMapAndThenToTheNpc) {
         Service::gI().chat(text::concat("task ", aCase.task));
         settle();
         goTo(aCase.map);
+        if (aCase.exitTo == HAND) {
+            EXPECT_TRUE(guidePointsNowhere()) << "the arrow points at " << me().x_hint << ", " << me().y_hint;
+            continue;
+        }
         if (aCase.exitTo >= 0) {
             EXPECT_EQ(exitPointedAt(), aCase.exitTo) << "the arrow points at " << me().x_hint << ", " << me().y_hint;
             continue;
@@ -710,8 +728,8 @@ TEST_F(Tasks, ATaskEndedByATalkSaysToCloseTheNpcsMenuFirst) {
     settle();
     ASSERT_EQ(task().taskId, 10);
     EXPECT_TRUE(GameCanvas::gI().menu->showMenu);
-    const std::string closeFirst =
-        text::concat("Chạm ra ngoài để đóng bảng chọn của ", world.server.catalog.npcs.at(FAIR_KEEPER).name, ".");
+    const std::string closeFirst = text::concat("Khi bảng chọn của ", world.server.catalog.npcs.at(FAIR_KEEPER).name,
+                                                " hiện ra, chạm ra ngoài để đóng nó.");
     EXPECT_THAT(told(), Contains(testing::HasSubstr(closeFirst)));
 }
 

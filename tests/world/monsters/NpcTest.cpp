@@ -1,3 +1,4 @@
+#include "client/platform/mFont.h"
 #include "client/ui/PopUp.h"
 #include "client/world/data/GameData.h"
 #include "client/world/data/NpcTemplate.h"
@@ -67,6 +68,27 @@ TEST_F(Npcs, TheTreesNameComesDownJustEnoughToStayBelowTheTopOfTheView) {
     for (const int viewTop : {above - 5, above, above + 9}) {
         game.cmy = viewTop;
         EXPECT_EQ(tree->nameTop(), std::max(above, viewTop + 1)) << "view top " << viewTop;
+    }
+}
+
+TEST_F(Npcs, TheTreesNameMovesInFromASideOfTheViewOnlyWhileTheTreeIsInView) {
+    const auto tree = plantTree();
+    describeTree(3, 60);
+    auto& game = GameScr::gI();
+    const int half = mFont::tahoma_7b_white.getWidth(tree->name) / 2;
+    const int middle = tree->cx - game.gW / 2, atLeft = tree->cx - 2, atRight = tree->cx - game.gW + 2;
+    const struct {
+        int viewLeft;
+        int centre;
+    } cases[] = {
+        {middle, tree->cx},                      // over the tree
+        {atLeft, atLeft + 1 + half},             // moved in, whole
+        {atRight, atRight + game.gW - 1 - half}, // likewise at the right
+        {tree->cx + 10, tree->cx},               // the tree out of view: the name stays with it
+    };
+    for (const auto& [viewLeft, centre] : cases) {
+        game.cmx = viewLeft;
+        EXPECT_EQ(tree->nameCentre(), centre) << "view left " << viewLeft;
     }
 }
 

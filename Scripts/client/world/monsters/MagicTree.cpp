@@ -142,6 +142,17 @@ int MagicTree::nameTop() const {
     return std::max(above, GameScr::gI().cmy + NAME_MARGIN);
 }
 
+int MagicTree::nameCentre() const {
+    // A tree at a side of the view would lose half its name there; while the tree is in view the name moves in.
+    const GameScr& screen = GameScr::gI();
+    const int half = mFont::tahoma_7b_white.getWidth(name) / 2;
+    const int least = screen.cmx + NAME_MARGIN + half;
+    const int most = screen.cmx + screen.gW - NAME_MARGIN - half;
+    if (cx < screen.cmx || cx > screen.cmx + screen.gW || least > most)
+        return cx;
+    return std::clamp(cx, least, most);
+}
+
 void MagicTree::paint(mGraphics& g) {
     if (id == 0)
         return;
@@ -149,7 +160,7 @@ void MagicTree::paint(mGraphics& g) {
     SmallImage::drawSmallImage(g, id, cx, cy, 0, StaticObj::BOTTOM_HCENTER);
     if (isFocused())
         Mob::paintFocusArrow(g, cx, cy - picture.h - 1);
-    mFont::tahoma_7b_white.drawString(g, name, cx, nameTop(), mFont::CENTER, mFont::tahoma_7_grey);
+    mFont::tahoma_7b_white.drawString(g, name, nameCentre(), nameTop(), mFont::CENTER, mFont::tahoma_7_grey);
     for (int i = 0; i < std::min(currPeas, peaPositions.size()); ++i) {
         const Point bean = beanPoint(i);
         g.drawImage(pea, bean.x, bean.y);

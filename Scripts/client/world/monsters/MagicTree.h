@@ -28,6 +28,8 @@ public:
     void paint(mGraphics& g) override;
     /// The top of the name over the tree, in map pixels.
     int nameTop() const;
+    /// Where the name is centred: over the tree, or moved in just enough to stay whole at a side of the view.
+    int nameCentre() const;
     void perform(int idAction, const ActionParam& param) override;
 
     int id = 0; ///< The tree's small image; 0 until the server has described it.

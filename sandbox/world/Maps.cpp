@@ -13,12 +13,11 @@ constexpr int SIGN_OVER_GROUND = 36;
 constexpr int EXIT_HEIGHT = SIGN_OVER_GROUND - 24;
 constexpr int ENTRANCE_HEIGHT = SIGN_OVER_GROUND - 16;
 constexpr int ENTRANCE_WIDTH = 48;
-// A client hangs the sign of a right end's exit over the exit's left edge, and its camera stops with the wall at the
-// view's right edge, where a phone keeps its buttons. The exit begins this far before the wall, so that its sign hangs
-// left of them, in the middle of the view. It reaches a tile past the map's edge, so that its middle lies within the
-// last 100 pixels, where a client's automation looks for a right end's exit.
-constexpr int RIGHT_END_REACH = 8 * TILE_SIZE;
-constexpr int RIGHT_END_WIDTH = RIGHT_END_REACH + 2 * TILE_SIZE;
+// A right end's exit lies just inside its wall, as a left end's does. (Begun farther in, so that its sign would clear
+// a phone's buttons at that end, it took a walker off the map well before its end, and one who arrived beside it
+// straight back.)
+constexpr int RIGHT_END_REACH = TILE_SIZE;
+constexpr int RIGHT_END_WIDTH = TILE_SIZE;
 // On the sky maps and the tower below them a client hangs each sign over the middle of the exit, 48 pixels over its
 // bottom near the left end and 24 elsewhere, and takes the exit at any height. On the sky maps it also keeps no exit
 // whose top lies below y 150.
@@ -102,8 +101,7 @@ void addEntrance(Map& map, int target, bool isOffline = false) {
     map.exits.push_back({target, standingArea(map, x, ENTRANCE_WIDTH, ENTRANCE_HEIGHT), true, isOffline});
 }
 
-/// At that end of the map while it is free, else as an entrance. A left end's exit lies just inside its wall; a right
-/// end's reaches through its wall.
+/// At that end of the map while it is free, else as an entrance. An end's exit lies just inside its wall.
 void addExit(Map& map, int target, bool atRightEdge) {
     const int wall = map.terrain.width() - TILE_SIZE;
     const Rect edge = atRightEdge ? standingArea(map, wall - RIGHT_END_REACH, RIGHT_END_WIDTH, EXIT_HEIGHT)

@@ -11,6 +11,10 @@ namespace kav {
 
 class TField;
 
+/// The PC's two windows and phones from the oldest to a wide one of today; only 720 x 320 is 160 game pixels high.
+inline const RigOptions EVERY_SIZE[] = {RigOptions{},      smallWindow(),      phone({400, 240}),
+                                        phone({720, 320}), phone({1280, 720}), phone({2400, 1080})};
+
 /// A started client that is worked as a player would, against a server that says nothing by itself.
 class FrontTest : public AppTest {
 protected:
@@ -23,6 +27,12 @@ protected:
     /// From the splash of a first start to the picker, and from there to the start screen.
     void pickServer(int index);
     void pickServerAndConnect(int index = 0);
+    /// A first start at that size, painted, up to the start screen and connected.
+    void startConnectedAs(const RigOptions& options) {
+        startAs(options);
+        painting = true;
+        pickServerAndConnect();
+    }
     /// Sends a message and steps until the client has acted on it.
     void receive(int command, std::string_view hexPayload = {});
 

@@ -36,13 +36,23 @@ bool isShort() {
 /// The phone's two usual sizes and the PC's small window, where a panel leaves little room around itself.
 class SmallScreens : public FrontTest {
 protected:
+    /// The start menu at that size, first without a saved account and then with one, which adds a button.
+    template <class Check>
+    void onTheStartMenu(const RigOptions& options, Check check) {
+        for (const bool hasAccount : {false, true}) {
+            SCOPED_TRACE(testing::Message() << options.screen << (hasAccount ? ", with an account" : ""));
+            if (hasAccount) {
+                LoginRecords::store("minhanh", "matkhau");
+                startScreen().switchToMe();
+            }
+            check(hasAccount);
+        }
+    }
     template <class Check>
     void atEverySize(Check check) {
         for (const RigOptions& options : {phone({1280, 720}), phone({800, 480}), smallWindow()}) {
             SCOPED_TRACE(testing::Message() << options.screen);
-            startAs(options);
-            painting = true;
-            pickServerAndConnect();
+            startConnectedAs(options);
             check();
         }
     }
@@ -57,9 +67,7 @@ protected:
 TEST_F(SmallScreens, TheHotlineLiesInsideTheScreenAboveARightKeyAndIsTakenOverItsPicture) {
     for (const RigOptions& options : EVERY_SIZE) {
         SCOPED_TRACE(testing::Message() << options.screen);
-        startAs(options);
-        painting = true;
-        pickServerAndConnect();
+        startConnectedAs(options);
         tapButton(mResources::change_account);
         const LoginScr& form = *canvas().loginScr;
         step();
@@ -105,9 +113,7 @@ TEST_F(SmallScreens, TheTabButtonLiesOnNoPanelNorOnWhatThePanelHolds) {
 
 TEST_F(SmallScreens, EveryCharacterCardIsWholeClearOfTheButtonsAndChosenByATap) {
     for (const RigOptions& options : {phone({1280, 720}), phone({800, 480}), smallWindow(), RigOptions{}}) {
-        startAs(options);
-        painting = true;
-        pickServerAndConnect();
+        startConnectedAs(options);
         std::string characters;
         for (int count = 1; count <= 3; ++count) {
             SCOPED_TRACE(testing::Message() << options.screen << ", " << count << " characters");
@@ -147,15 +153,8 @@ TEST_F(SmallScreens, EveryCharacterCardIsWholeClearOfTheButtonsAndChosenByATap) 
 
 TEST_F(SmallScreens, EveryButtonOfTheStartMenuIsWholeAndTaken) {
     for (const RigOptions& options : EVERY_SIZE) {
-        startAs(options);
-        painting = true;
-        pickServerAndConnect();
-        for (const bool hasAccount : {false, true}) {
-            SCOPED_TRACE(testing::Message() << options.screen << (hasAccount ? ", with an account" : ""));
-            if (hasAccount) {
-                LoginRecords::store("minhanh", "matkhau");
-                startScreen().switchToMe();
-            }
+        startConnectedAs(options);
+        onTheStartMenu(options, [&](bool hasAccount) {
             const auto& buttons = startScreen().cmd;
             ASSERT_EQ(buttons.size(), hasAccount ? 5U : 4U);
             for (int i = 0; i < buttons.size(); ++i) {
@@ -170,7 +169,7 @@ TEST_F(SmallScreens, EveryButtonOfTheStartMenuIsWholeAndTaken) {
                 EXPECT_EQ(buttons[0]->y, canvas().hh + 28 - 15 * static_cast<int>(buttons.size()));
                 EXPECT_EQ(buttons[1]->y - buttons[0]->y, 30) << "where the column fits, it keeps its place";
             }
-        }
+        });
         const Rect last = startScreen().cmd.back()->paintedBounds();
         tap({last.center().x, last.bottom() - 1});
         EXPECT_TRUE(canvas().isCurrent<AccountManagerScreen>()) << "a tap at the foot of its picture";
@@ -179,15 +178,8 @@ TEST_F(SmallScreens, EveryButtonOfTheStartMenuIsWholeAndTaken) {
 
 TEST_F(SmallScreens, TheLogoLeavesTheAddressAboveItReadable) {
     for (const RigOptions& options : EVERY_SIZE) {
-        startAs(options);
-        painting = true;
-        pickServerAndConnect();
-        for (const bool hasAccount : {false, true}) {
-            SCOPED_TRACE(testing::Message() << options.screen << (hasAccount ? ", with an account" : ""));
-            if (hasAccount) {
-                LoginRecords::store("minhanh", "matkhau");
-                startScreen().switchToMe();
-            }
+        startConnectedAs(options);
+        onTheStartMenu(options, [&](bool) {
             const int bottom = startScreen().cmd[0]->y;
             const Rect address = ServerListScreen::addressLabel();
             const Rect logo = Backdrop::logoArea(bottom, address);
@@ -199,7 +191,7 @@ TEST_F(SmallScreens, TheLogoLeavesTheAddressAboveItReadable) {
             if (const Rect own = Backdrop::logoArea(bottom); !own.overlaps(address)) {
                 EXPECT_EQ(logo, own) << "where both fit, the logo keeps its place";
             }
-        }
+        });
     }
 }
 
@@ -237,9 +229,7 @@ TEST_F(SmallScreens, EveryMenuIsWholeAndItsCellsAreTakenToTheirFoot) {
     };
     for (const RigOptions& options : EVERY_SIZE) {
         SCOPED_TRACE(testing::Message() << options.screen);
-        startAs(options);
-        painting = true;
-        pickServerAndConnect();
+        startConnectedAs(options);
         const Menu& menu = *canvas().menu;
         tap(TabController::gI().buttonBounds().center());
         expectWhole();
@@ -261,9 +251,7 @@ TEST_F(SmallScreens, EveryMenuIsWholeAndItsCellsAreTakenToTheirFoot) {
 TEST_F(SmallScreens, TheKeysOfCharacterCreationAreWholeAndTaken) {
     for (const RigOptions& options : EVERY_SIZE) {
         SCOPED_TRACE(testing::Message() << options.screen);
-        startAs(options);
-        painting = true;
-        pickServerAndConnect();
+        startConnectedAs(options);
         receive(Cmd::CREATE_PLAYER);
         const CreateCharScr& creation = CreateCharScr::gI();
         ASSERT_TRUE(creation.right) << "the name's row is chosen, and its key clears it";
@@ -304,9 +292,7 @@ TEST_F(SmallScreens, TheCharacterPreviewIsPaintedWholeClearOfEveryControl) {
     constexpr int ICON = 5, MAGENTA = 0xFF00FF;
     for (const RigOptions& options : EVERY_SIZE) {
         SCOPED_TRACE(testing::Message() << options.screen);
-        startAs(options);
-        painting = true;
-        pickServerAndConnect();
+        startConnectedAs(options);
         receive(Cmd::CREATE_PLAYER);
         // Every head, body and leg that can be chosen is an 8 x 8 square of one colour, placed by the frame alone.
         const int zoom = mGraphics::shared().zoomLevel;

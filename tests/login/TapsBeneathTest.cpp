@@ -91,9 +91,7 @@ TEST_F(TapsBeneath, TheKeyThatClosesADialogActsOnNothingUnderIt) {
     };
     for (const RigOptions& options : EVERY_SIZE) {
         for (const Beneath& screen : screens) {
-            startAs(options);
-            painting = true;
-            pickServerAndConnect();
+            startConnectedAs(options);
             screen.open();
             for (const Over& dialog : dialogs) {
                 SCOPED_TRACE(testing::Message() << options.screen << ", " << dialog.name << " over " << screen.name);
@@ -112,9 +110,7 @@ TEST_F(TapsBeneath, TheKeyThatClosesADialogActsOnNothingUnderIt) {
 TEST_F(TapsBeneath, ACreationKeyActsOnlyAsItself) {
     for (const RigOptions& options : EVERY_SIZE) {
         SCOPED_TRACE(testing::Message() << options.screen);
-        startAs(options);
-        painting = true;
-        pickServerAndConnect();
+        startConnectedAs(options);
         receive(Cmd::CREATE_PLAYER);
         CreateCharScr& creation = CreateCharScr::gI();
 
@@ -142,9 +138,7 @@ TEST_F(TapsBeneath, ACreationKeyActsOnlyAsItself) {
 TEST_F(TapsBeneath, ATapJustAboveACreationKeyIsNotTheKeys) {
     for (const RigOptions& options : EVERY_SIZE) {
         SCOPED_TRACE(testing::Message() << options.screen);
-        startAs(options);
-        painting = true;
-        pickServerAndConnect();
+        startConnectedAs(options);
         receive(Cmd::CREATE_PLAYER);
         CreateCharScr& creation = CreateCharScr::gI();
         step();

@@ -25,6 +25,16 @@ protected:
         stepUnpainted(10);
     }
 
+    /// The own character, standing still there.
+    Char& standAt(Point at) {
+        Char& walker = me();
+        walker.cx = at.x;
+        walker.cy = at.y;
+        walker.cvx = walker.cvy = 0;
+        walker.statusMe = Char::A_STAND;
+        return walker;
+    }
+
     /// The x of every exit, figure and monster of the map now shown, from left to right.
     static std::vector<int> placesToWalkTo() {
         std::vector<int> xs;
@@ -55,11 +65,7 @@ TEST_F(WalkableGround, EveryMapsPlacesAreReachedOnFootFromTheirNeighbours) {
             for (const auto& [from, to] : {std::pair{xs[i - 1], xs[i]}, std::pair{xs[i], xs[i - 1]}}) {
                 const Point start = terrain.groundAt(from);
                 const Point goal = terrain.groundAt(to);
-                Char& walker = me();
-                walker.cx = start.x;
-                walker.cy = start.y;
-                walker.cvx = walker.cvy = 0;
-                walker.statusMe = Char::A_STAND;
+                Char& walker = standAt(start);
                 walker.walkTo(goal.x, goal.y);
                 stepUntil([&] { return !walker.currentMovePoint; }, 400);
                 if (std::abs(walker.cx - goal.x) > 16 || walker.cy != goal.y)
@@ -86,11 +92,7 @@ TEST_F(WalkableGround, AHeldArrowKeyWalksEachMapFromWallToWall) {
         for (const auto& [from, toward] : {std::pair{0, engine::Key::Right}, {terrain.width(), engine::Key::Left}}) {
             const Point start = terrain.groundAt(from);
             const Point end = terrain.groundAt(terrain.width() - from);
-            Char& walker = me();
-            walker.cx = start.x;
-            walker.cy = start.y;
-            walker.cvx = walker.cvy = 0;
-            walker.statusMe = Char::A_STAND;
+            Char& walker = standAt(start);
             keyDown(toward);
             stepUntil([&] { return std::abs(walker.cx - end.x) <= TileMap::size; }, 600);
             keyUp(toward);

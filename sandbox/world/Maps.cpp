@@ -13,11 +13,6 @@ constexpr int SIGN_OVER_GROUND = 36;
 constexpr int EXIT_HEIGHT = SIGN_OVER_GROUND - 24;
 constexpr int ENTRANCE_HEIGHT = SIGN_OVER_GROUND - 16;
 constexpr int ENTRANCE_WIDTH = 48;
-// A right end's exit lies just inside its wall, as a left end's does. (Begun farther in, so that its sign would clear
-// a phone's buttons at that end, it took a walker off the map well before its end, and one who arrived beside it
-// straight back.)
-constexpr int RIGHT_END_REACH = TILE_SIZE;
-constexpr int RIGHT_END_WIDTH = TILE_SIZE;
 // On the sky maps and the tower below them a client hangs each sign over the middle of the exit, 48 pixels over its
 // bottom near the left end and 24 elsewhere, and takes the exit at any height. On the sky maps it also keeps no exit
 // whose top lies below y 150.
@@ -101,11 +96,11 @@ void addEntrance(Map& map, int target, bool isOffline = false) {
     map.exits.push_back({target, standingArea(map, x, ENTRANCE_WIDTH, ENTRANCE_HEIGHT), true, isOffline});
 }
 
-/// At that end of the map while it is free, else as an entrance. An end's exit lies just inside its wall.
+/// At that end of the map while it is free, else as an entrance. An end's exit lies just inside its wall: begun
+/// farther in, it would take a walker off the map well before its end.
 void addExit(Map& map, int target, bool atRightEdge) {
-    const int wall = map.terrain.width() - TILE_SIZE;
-    const Rect edge = atRightEdge ? standingArea(map, wall - RIGHT_END_REACH, RIGHT_END_WIDTH, EXIT_HEIGHT)
-                                  : standingArea(map, TILE_SIZE, TILE_SIZE, EXIT_HEIGHT);
+    const Rect edge =
+        standingArea(map, atRightEdge ? map.terrain.width() - 2 * TILE_SIZE : TILE_SIZE, TILE_SIZE, EXIT_HEIGHT);
     if (std::ranges::count(map.exits, edge, &Exit::area) > 0)
         addEntrance(map, target);
     else
@@ -113,10 +108,10 @@ void addExit(Map& map, int target, bool atRightEdge) {
 }
 
 /// Raises each exit of a sky map or the tower from below its ground up to the sky, so that its sign, hung from its
-/// bottom, stands as low as any other. A right end's exit shrinks to a tile on each side of where its sign would hang
-/// elsewhere: hung over the middle of the whole stretch, the sign would stand among the buttons.
+/// bottom, stands as low as any other. A right end's exit there is two tiles wide, so that its sign, hung over its
+/// middle, stands a tile in from the wall.
 void raiseSkyExits(Map& map) {
-    const int rightEnd = map.terrain.width() - TILE_SIZE - RIGHT_END_REACH;
+    const int rightEnd = map.terrain.width() - 2 * TILE_SIZE;
     for (Exit& exit : map.exits) {
         if (exit.area.x == rightEnd)
             exit.area = {rightEnd - TILE_SIZE, exit.area.y, 2 * TILE_SIZE, exit.area.h};
